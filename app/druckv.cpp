@@ -1,0 +1,160 @@
+// The main window: creation, the tool bar's exit, help and language buttons, window height.
+#include "app/druckv.h"
+
+#include "dialogs/unit_i18n.h"
+#include "i18n/i18n.h"
+#include "platform/bevel.h"
+#include "platform/focus_tracker.h"
+#include "platform/guard.h"
+#include "platform/header.h"
+#include "platform/help_viewer.h"
+#include "platform/key_filter.h"
+#include "platform/number_text.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/spin_button.h"
+#include "platform/tag.h"
+#include "scale/slide_rule.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int LaidOutClientHeight = 232;
+constexpr int HeaderHeight = 17;
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    platform::SetTag(this, 1);
+    setClientSize(558, LaidOutClientHeight);
+    createControls();
+    Rule = std::make_unique<scale::SlideRule>(PaintBox1->canvas(), PaintBox2->canvas());
+    Focus = new platform::FocusTracker(this);
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::setDialogs(TFBlende* blende, TFBelW* belW, TFormI18N* language)
+{
+    FBlende = blende;
+    FBelW = belW;
+    FormI18N = language;
+}
+
+void TForm1::FormCreate()
+{
+    FullHeight = height();
+    DecadeWidth = PaintBox1->width() / 2 - 10;
+    ScaleHeight = PaintBox1->height();
+    Rule->DecadeWidth = DecadeWidth;
+    Rule->ScaleHeight = ScaleHeight;
+    RoughnessList.clear();
+    for (double k : {0.0, 0.05, 0.1, 0.2})
+        RoughnessList << numtext::FormatPattern(k, "0.00");
+    State.RoughnessClass = 3;
+    Lbk->setText(RoughnessList[State.RoughnessClass - 1]);
+    State.Viscosity = numtext::StrToFloat32(Eny->text());
+    State.Diameter = numtext::StrToFloat32(ED->text());
+    State.Velocity = 1;
+    State.Flow = static_cast<float>(hydraulics::FlowFromVelocity(State, 1));
+    HairlineX = 1;
+    PrevHairlineX = 1;
+    State.PipeLength = 100;
+    UnitsM3h = true;
+    DragIdle = true;
+    setWindowHeight(FullHeight - Bevel3->height());
+}
+
+void TForm1::FormDestroy()
+{
+    RoughnessList.clear();
+    platform::QuitHelp();
+}
+
+void TForm1::setWindowHeight(int height)
+{
+    setClientHeight(height);
+    placeHeader();
+}
+
+void TForm1::placeHeader()
+{
+    Header1->setGeometry(0, height() - HeaderHeight, width(), HeaderHeight);
+    Header1->raise();
+}
+
+void TForm1::BtnExitClick()
+{
+    close();
+}
+
+void TForm1::BtnHelpClick()
+{
+    platform::ShowHelpContents(i18n::State().HelpFile);
+}
+
+void TForm1::SpeedButton3Click()
+{
+    if (FormI18N)
+        FormI18N->exec();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        BtnHelpClick(); // the whole window carries help context 1
+        return;
+    }
+    platform::Form::keyPressEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    platform::QuitHelp();
+    platform::Form::closeEvent(event);
+}
+
+void TForm1::connectHandlers()
+{
+    auto guard = [](auto handler) { return [handler] { platform::Guarded(handler); }; };
+    connect(BtnExit, &QToolButton::clicked, this, guard([this] { BtnExitClick(); }));
+    connect(BtnHelp, &QToolButton::clicked, this, guard([this] { BtnHelpClick(); }));
+    connect(SpeedButton3, &QToolButton::clicked, this, guard([this] { SpeedButton3Click(); }));
+    connect(BtnMulti, &QToolButton::clicked, this, guard([this] { BtnMultiClick(); }));
+    connect(BtnZeta, &QToolButton::clicked, this, guard([this] { BtnZetaClick(); }));
+    connect(BtnBlende, &QToolButton::clicked, this, guard([this] { BtnBlendeClick(); }));
+    connect(BtnBW, &QToolButton::clicked, this, guard([this] { BtnBWClick(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guard([this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, guard([this] { SpeedButton2Click(); }));
+    for (platform::SpeedButton* part : {A, B, C, D, E, F, G, H, I, J, K, L})
+        connect(part, &QToolButton::clicked, this, guard([this, part] { TeilClick(part); }));
+    connect(Btn1, &platform::Panel::clicked, this, guard([this] { Btn1Click(); }));
+    connect(SpinButton1, &platform::SpinButton::upClicked, this, guard([this] { SpinButton1UpClick(); }));
+    connect(SpinButton1, &platform::SpinButton::downClicked, this, guard([this] { SpinButton1DownClick(); }));
+    connect(PaintBox2, &platform::PaintBox::paint, this, guard([this] { PaintBox2Paint(); }));
+    connect(PaintBox2, &platform::PaintBox::mouseDown, this, guard([this] { PaintBox2MouseDown(); }));
+    connect(PaintBox2, &platform::PaintBox::mouseMove, this, [this](QPoint pos) {
+        platform::Guarded([this, pos] { PaintBox2MouseMove(pos.x()); });
+    });
+    connect(PaintBox2, &platform::PaintBox::mouseUp, this, guard([this] { PaintBox2MouseUp(); }));
+
+    for (QLineEdit* edit : {ED, EQ, Eny, EZeta, ELaen})
+        new platform::KeyFilter(edit, [this](QWidget* sender, QChar key) { return EditKeyPress(sender, key); });
+    for (QWidget* input : std::initializer_list<QWidget*>{ED, EQ, Eny, SpinButton1, EZeta, ELaen})
+        Focus->track(input);
+    Focus->onEnter([this](QWidget* sender) { platform::Guarded([this, sender] { EditEnter(sender); }); });
+    Focus->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { EditExit(sender); }); });
+}

@@ -1,0 +1,132 @@
+// The six inputs of the main window: key filter, focus marks, the exit that reads, validates and
+// applies all of them, the roughness spin button and the flow-unit toggle.
+#include "app/druckv.h"
+
+#include "i18n/i18n.h"
+#include "platform/message_box.h"
+#include "platform/number_text.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/spin_button.h"
+#include "platform/tag.h"
+#include "scale/geometry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+void SetMark(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window, colour);
+    w->setPalette(pal);
+}
+
+// Lower bounds of the inputs, compared against the stored 32-bit values in full precision.
+constexpr double MinDiameter = 5;
+constexpr double MinFlow = 0.005;
+constexpr double MinViscosity = 0.1;
+constexpr double LitresPerSecondToM3h = 3.6;
+
+// The flow as stored: a flow beyond the range of a 32-bit float is no number the program can hold.
+float StoredFlow(double flow, const QString& typed)
+{
+    if (!(std::fabs(flow) <= std::numeric_limits<float>::max()))
+        throw numtext::ConversionError(typed);
+    return static_cast<float>(flow);
+}
+
+} // namespace
+
+QChar TForm1::EditKeyPress(QWidget* sender, QChar key)
+{
+    if (key == QChar(13)) {
+        (sender == ED ? static_cast<QWidget*>(EQ) : static_cast<QWidget*>(ED))->setFocus(Qt::OtherFocusReason);
+        return QChar();
+    }
+    if (key == QChar(8) || key == QChar(9) || key == u',' || (key >= u'0' && key <= u'9'))
+        return key;
+    return QChar();
+}
+
+void TForm1::EditEnter(QWidget* sender)
+{
+    SetMark(sender == SpinButton1 ? static_cast<QWidget*>(Lbk) : sender, Qt::yellow);
+}
+
+void TForm1::EditExit(QWidget* sender)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(sender); edit && edit->text().isEmpty())
+        edit->setText(QStringLiteral("0"));
+
+    // Each value is stored as it is read: a text that is not a number ends the handler here, with the
+    // values read before it already in the state.
+    State.ZetaSum = numtext::StrToFloat32(EZeta->text());
+    State.PipeLength = numtext::StrToFloat32(ELaen->text());
+    State.Diameter = numtext::StrToFloat32(ED->text());
+    const double typedFlow = numtext::StrToFloat(EQ->text());
+    State.Flow = StoredFlow(UnitsM3h ? typedFlow : typedFlow * LitresPerSecondToM3h, EQ->text());
+    State.Viscosity = numtext::StrToFloat32(Eny->text());
+
+    if (State.Diameter < MinDiameter || State.Flow < MinFlow || State.Viscosity < MinViscosity) {
+        platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
+                              platform::MessageIcon::Error);
+        sender->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    UpdateFromFlow();
+    SetMark(sender == SpinButton1 ? static_cast<QWidget*>(Lbk) : sender, Qt::white);
+    if (sender != EQ)
+        DrawScales();
+    A->setDownSilently();
+    State.FullFlow = State.Flow;
+}
+
+void TForm1::UpdateFromFlow()
+{
+    const double velocity = hydraulics::VelocityFromFlow(State, State.Flow);
+    // A state that a rejected input left behind (a zero diameter, no flow) has no velocity to show:
+    // the hairline and the readouts stay as they are until the inputs are valid again.
+    if (!hydraulics::IsComputable(State) || !std::isfinite(velocity) || velocity <= 0 ||
+        static_cast<float>(velocity) <= 0 || !std::isfinite(static_cast<float>(velocity)))
+        return;
+    State.Velocity = static_cast<float>(velocity);
+    HairlineX = scale::XFromVelocity(State.Velocity, DecadeWidth);
+    DrawHairline(PrevHairlineX, false);
+    DrawHairline(HairlineX, true);
+    PrevHairlineX = HairlineX;
+}
+
+void TForm1::SpinButton1DownClick()
+{
+    State.RoughnessClass = State.RoughnessClass >= 4 ? 1 : State.RoughnessClass + 1;
+    Lbk->setText(RoughnessList[State.RoughnessClass - 1]);
+}
+
+void TForm1::SpinButton1UpClick()
+{
+    State.RoughnessClass = State.RoughnessClass <= 1 ? 4 : State.RoughnessClass - 1;
+    Lbk->setText(RoughnessList[State.RoughnessClass - 1]);
+}
+
+void TForm1::Btn1Click()
+{
+    Panel1->setFocus(Qt::OtherFocusReason); // an input in progress is left first, in the unit still in force
+    if (UnitsM3h) {
+        UnitsM3h = false;
+        Btn1->setOuterBevel(platform::Bevel::Lowered);
+        Btn1->setColor(QColor(0, 255, 255));
+        platform::SetTag(Btn1, 33);
+    } else {
+        UnitsM3h = true;
+        Btn1->setOuterBevel(platform::Bevel::Raised);
+        Btn1->setColor(palette().color(QPalette::Button));
+        platform::SetTag(Btn1, 17);
+    }
+    i18n::ApplyComponentText(i18n::LanguageBase(), Btn1);
+    DrawScales();
+}

@@ -1,0 +1,26 @@
+// The loss-coefficient panel: the sum of local loss coefficients and the pipe length.
+#include "app/druckv.h"
+
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+void TForm1::BtnZetaClick()
+{
+    Panel2->show();
+    Label5->hide();
+    BtnZeta->setEnabled(false);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    EZeta->setText(QStringLiteral("0"));
+    ELaen->setText(QStringLiteral("100"));
+    EditExit(ELaen);
+    Panel1->setFocus(Qt::OtherFocusReason);
+    BtnZeta->setEnabled(true);
+    Panel2->hide();
+    Label5->show();
+}

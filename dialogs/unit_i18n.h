@@ -1,0 +1,31 @@
+// The language dialog: "Automatic" or one of the table's languages, applied to every window on OK.
+// Its own texts are English in every language.
+#pragma once
+
+#include "platform/form.h"
+
+class QComboBox;
+class QLabel;
+class TForm1;
+
+namespace platform {
+class Image;
+class SpeedButton;
+} // namespace platform
+
+class TFormI18N : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TFormI18N(TForm1* owner);
+
+    platform::Image* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    platform::SpeedButton* SpeedButton1 = nullptr;
+
+    void FormCreate();
+    void SpeedButton1Click();
+
+    // The 42 × 42 globe picture.
+    static QImage GlobePicture(qreal devicePixelRatio = 1.0);
+};

@@ -1,0 +1,163 @@
+#include "i18n/i18n.h"
+
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/static_text.h"
+#include "platform/tag.h"
+#include "platform/user_language.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolTip>
+#include <QWidget>
+
+namespace i18n {
+
+namespace {
+
+LanguageState& MutableState()
+{
+    static LanguageState state;
+    return state;
+}
+
+QList<QPointer<QWidget>>& Windows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+std::function<void()>& FixtureTextsWriter()
+{
+    static std::function<void()> writer;
+    return writer;
+}
+
+void SetCharset(QWidget* w)
+{
+    w->setProperty("FontCharset", MutableState().LanguageCharset);
+}
+
+void SetScreenFonts()
+{
+    LanguageState& s = MutableState();
+    const QString face = QStringLiteral("MS Shell Dlg");
+    for (ScreenFont* f : {&s.HintFont, &s.MenuFont, &s.IconFont})
+        f->faceName = face;
+    for (ScreenFont* f : {&s.HintFont, &s.MenuFont, &s.IconFont})
+        f->charset = s.LanguageCharset;
+    QToolTip::setFont(platform::ShellDlgFont(11));
+}
+
+} // namespace
+
+const LanguageState& State()
+{
+    return MutableState();
+}
+
+int LanguageBase()
+{
+    return MutableState().LanguageBase;
+}
+
+void SetWindows(const QList<QWidget*>& windows)
+{
+    Windows().clear();
+    for (QWidget* w : windows)
+        Windows().append(w);
+}
+
+void SetFixtureTextsWriter(std::function<void()> writer)
+{
+    FixtureTextsWriter() = std::move(writer);
+}
+
+int FontCharset(const QWidget* widget)
+{
+    return widget ? widget->property("FontCharset").toInt() : 0;
+}
+
+void SelectAutomaticLanguage()
+{
+    const int primary = platform::UserDefaultLangID() & 0x3FF;
+    QString wanted = QStringLiteral("German");
+    if (primary == 9)
+        wanted = QStringLiteral("English");
+    else if (primary == 25)
+        wanted = QStringLiteral("Russian");
+    const int count = LoadNumber(1000);
+    int n = 1;
+    for (int i = 1; i <= count; ++i) {
+        if (LoadText(1000 + i) == wanted)
+            n = i; // the loop runs to the end: among equal names the last one wins
+    }
+    ApplyLanguage(n);
+}
+
+void ApplyLanguage(int n)
+{
+    if (n == 0) {
+        SelectAutomaticLanguage();
+        return;
+    }
+    LanguageState& s = MutableState();
+    s.LanguageBase = 10000 + 1000 * n;
+    s.LanguageCharset = LoadNumber(2000 + n);
+    SetScreenFonts();
+    s.HelpFile = QStringLiteral("brisvane-") + LoadText(1000 + n) + QStringLiteral(".hlp");
+    for (const QPointer<QWidget>& window : Windows()) {
+        if (!window)
+            continue;
+        if (platform::Tag(window) != 0)
+            ApplyComponentText(s.LanguageBase, window);
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            // A dialog is a child of the main window but a window of its own: it is walked by itself.
+            if (control->window() == window && platform::Tag(control) != 0)
+                ApplyComponentText(s.LanguageBase, control);
+        }
+    }
+    if (FixtureTextsWriter())
+        FixtureTextsWriter()();
+}
+
+void ApplyComponentText(int base, QObject* component)
+{
+    auto* control = qobject_cast<QWidget*>(component);
+    if (!control)
+        return;
+    const int tag = platform::Tag(control);
+    const QString text = LoadText(base + tag);
+    control->setToolTip(LoadText(base + tag + 1));
+    if (auto* window = qobject_cast<platform::Form*>(control)) {
+        window->setWindowTitle(text);
+        SetCharset(window);
+    } else if (auto* label = qobject_cast<QLabel*>(control); label && !qobject_cast<platform::StaticText*>(label)) {
+        label->setText(text);
+        if (label->property("AutoSize").toBool())
+            label->adjustSize();
+        SetCharset(label);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        SetCharset(edit);
+    } else if (auto* panel = qobject_cast<platform::Panel*>(control)) {
+        panel->setCaption(text);
+        SetCharset(panel);
+    } else if (auto* button = qobject_cast<platform::SpeedButton*>(control)) {
+        button->setCaption(text);
+        SetCharset(button);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->clear();
+        if (!text.isEmpty())
+            combo->addItems(text.split(u'\n'));
+        combo->setCurrentIndex(-1);
+        SetCharset(combo);
+    }
+}
+
+} // namespace i18n

@@ -1,0 +1,138 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+// The dash-dot pattern of a pen: 9 on, 3 off, 3 on, 3 off.
+bool DashDotCovers(int step)
+{
+    const int phase = step % 18;
+    return phase < 9 || (phase >= 12 && phase < 15);
+}
+
+} // namespace
+
+Canvas::Canvas(int width, int height, qreal devicePixelRatio)
+{
+    reset(width, height, devicePixelRatio, Qt::white);
+}
+
+void Canvas::reset(int width, int height, qreal devicePixelRatio, const QColor& fill)
+{
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    image_ = QImage(qRound(width_ * dpr), qRound(height_ * dpr), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(dpr);
+    image_.fill(fill);
+}
+
+void Canvas::fillDeviceRect(const QRect& logical, const QColor& colour)
+{
+    if (image_.isNull() || logical.isEmpty())
+        return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (penMode_ == PenMode::Xor)
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.fillRect(logical, colour);
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    if (penStyle_ == PenStyle::Solid && (dx == 0 || dy == 0)) {
+        // Axis-aligned: one rectangle from the start point up to, not including, the end point.
+        const QRect r = dx == 0 ? QRect(x1, std::min(y1, y2 + 1), 1, std::abs(dy))
+                                : QRect(std::min(x1, x2 + 1), y1, std::abs(dx), 1);
+        fillDeviceRect(r, penColor_);
+        return;
+    }
+    // Any other line, or a patterned one: pixel by pixel along a Bresenham walk.
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 0; i < steps; ++i) {
+        if (penStyle_ == PenStyle::DashDot && !DashDotCovers(i))
+            continue;
+        const int x = x1 + static_cast<int>(std::lround(double(dx) * i / steps));
+        const int y = y1 + static_cast<int>(std::lround(double(dy) * i / steps));
+        fillDeviceRect(QRect(x, y, 1, 1), penColor_);
+    }
+}
+
+void Canvas::fillRect(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top)
+        return;
+    fillDeviceRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), brushColor_);
+}
+
+void Canvas::polygon(const std::vector<QPoint>& points)
+{
+    if (image_.isNull() || points.empty())
+        return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (penMode_ == PenMode::Xor)
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setBrush(brushColor_);
+    p.setPen(QPen(penColor_, 0));
+    p.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
+}
+
+int Canvas::textWidth(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+int Canvas::textHeight() const
+{
+    return QFontMetrics(font_).height();
+}
+
+QRect Canvas::textOut(int x, int y, const QString& text)
+{
+    const QFontMetrics fm(font_);
+    const int w = fm.horizontalAdvance(text);
+    const int h = fm.height();
+    const QRect cell = textAlign_ == TextAlign::BottomCenter ? QRect(x - w / 2, y - h, w, h) : QRect(x, y, w, h);
+    if (image_.isNull())
+        return cell;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.fillRect(cell, brushColor_);
+    p.setFont(font_);
+    p.setPen(penColor_);
+    p.drawText(QPoint(cell.left(), cell.top() + fm.ascent()), text);
+    return cell;
+}
+
+void Canvas::copyRect(const QPoint& to, const QImage& source, const QRect& from)
+{
+    if (image_.isNull() || source.isNull())
+        return;
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QRect(to, from.size()), source, QRectF(from.topLeft() * source.devicePixelRatio(),
+                                                        from.size() * source.devicePixelRatio()));
+}
+
+QColor Canvas::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return Qt::black;
+    const qreal dpr = image_.devicePixelRatio();
+    return image_.pixelColor(int(x * dpr), int(y * dpr));
+}
+
+} // namespace platform

@@ -1,0 +1,80 @@
+// A drawing surface backed by an image, with the few operations the slide rule and the orifice sketch
+// need, all in logical pixels:
+//   - lines leave out their end point, filled rectangles their right and bottom edges;
+//   - pen mode copy or XOR (source XOR destination), never antialiased;
+//   - text at a point with top-left or bottom-centre alignment, on an opaque ground of the brush colour.
+// The image may have a device pixel ratio above 1; logical geometry stays the same and axis-aligned
+// lines and rectangles cover whole device pixels, so the picture stays crisp.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+
+enum class PenMode { Copy, Xor };
+enum class PenStyle { Solid, DashDot };
+enum class TextAlign { TopLeft, BottomCenter };
+
+class Canvas {
+public:
+    Canvas() = default;
+    Canvas(int width, int height, qreal devicePixelRatio = 1.0);
+
+    // Makes a fresh image of the given size, filled with `fill`; keeps pen, brush, mode and font.
+    void reset(int width, int height, qreal devicePixelRatio, const QColor& fill);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
+    const QImage& image() const { return image_; }
+
+    void setPenColor(const QColor& c) { penColor_ = c; }
+    QColor penColor() const { return penColor_; }
+    void setPenStyle(PenStyle s) { penStyle_ = s; }
+    void setBrushColor(const QColor& c) { brushColor_ = c; }
+    QColor brushColor() const { return brushColor_; }
+    void setPenMode(PenMode m) { penMode_ = m; }
+    PenMode penMode() const { return penMode_; }
+    void setFont(const QFont& f) { font_ = f; }
+    const QFont& font() const { return font_; }
+    void setTextAlign(TextAlign a) { textAlign_ = a; }
+    TextAlign textAlign() const { return textAlign_; }
+
+    // A line from (x1, y1) to (x2, y2) in the pen colour; the end point is not painted.
+    void line(int x1, int y1, int x2, int y2);
+    // The rectangle (left, top)–(right, bottom), right and bottom edges excluded, in the brush colour.
+    void fillRect(int left, int top, int right, int bottom);
+    // A filled polygon: brush inside, pen outline.
+    void polygon(const std::vector<QPoint>& points);
+    // Text at (x, y) with the current alignment, on the brush colour; returns the rectangle it covered.
+    QRect textOut(int x, int y, const QString& text);
+    int textWidth(const QString& text) const;
+    int textHeight() const;
+    // Copies `source` (logical rectangle `from`) one to one onto this canvas at `to`.
+    void copyRect(const QPoint& to, const QImage& source, const QRect& from);
+
+    // The colour of the logical pixel (x, y) (its top-left device pixel); black outside.
+    QColor pixel(int x, int y) const;
+
+private:
+    void fillDeviceRect(const QRect& logical, const QColor& colour);
+
+    QImage image_;
+    int width_ = 0;
+    int height_ = 0;
+    QColor penColor_ = Qt::black;
+    QColor brushColor_ = Qt::white;
+    PenStyle penStyle_ = PenStyle::Solid;
+    PenMode penMode_ = PenMode::Copy;
+    TextAlign textAlign_ = TextAlign::TopLeft;
+    QFont font_;
+};
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/header.h"
+
+#include "platform/panel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace platform {
+
+Header::Header(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QString Header::sectionText(int section) const
+{
+    return section == 0 || section == 1 ? texts_[section] : QString();
+}
+
+void Header::setSectionText(int section, const QString& text)
+{
+    if (section != 0 && section != 1)
+        return;
+    texts_[section] = text;
+    if (section == 0)
+        firstWidth_ = QFontMetrics(font()).horizontalAdvance(text) + 8;
+    update();
+}
+
+int Header::sectionWidth(int section) const
+{
+    if (section == 0)
+        return firstWidth_;
+    return section == 1 ? std::max(0, width() - firstWidth_) : 0;
+}
+
+void Header::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    p.setPen(palette().color(QPalette::ButtonText));
+    const QRect first(0, 0, firstWidth_, height());
+    const QRect second(firstWidth_, 0, sectionWidth(1), height());
+    for (const QRect& r : {first, second}) {
+        if (r.width() <= 0)
+            continue;
+        DrawBevel(p, r, Bevel::Raised);
+        p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, r == first ? texts_[0] : texts_[1]);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/help_viewer.h"
+
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+QPointer<QTextBrowser>& Viewer()
+{
+    static QPointer<QTextBrowser> viewer;
+    return viewer;
+}
+
+} // namespace
+
+QStringList HelpFolders()
+{
+    QStringList folders;
+    const QString fromEnv = qEnvironmentVariable("BRISVANE_HELP_DIR");
+    if (!fromEnv.isEmpty())
+        folders << fromEnv;
+    folders << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/brisvane/help"))
+            << QStringLiteral(BRISVANE_INSTALL_HELP_DIR) << QStringLiteral(BRISVANE_BUILD_HELP_DIR);
+    return folders;
+}
+
+QString FindHelpDocument(const QString& helpFileName)
+{
+    // Only a bare file name is accepted: the name never leads outside the help folders.
+    const QString base = QFileInfo(helpFileName).completeBaseName();
+    if (base.isEmpty() || helpFileName.contains(u'/') || helpFileName.contains(u'\\'))
+        return {};
+    for (const QString& folder : HelpFolders()) {
+        const QFileInfo doc(QDir(folder).absoluteFilePath(base + QStringLiteral(".html")));
+        if (doc.isFile() && doc.isReadable())
+            return doc.absoluteFilePath();
+    }
+    return {};
+}
+
+void ShowHelpContents(const QString& helpFileName)
+{
+    const QString path = FindHelpDocument(helpFileName);
+    if (path.isEmpty()) {
+        ShowMessage(QStringLiteral("The help file \"%1\" could not be found.").arg(helpFileName),
+                    QApplication::applicationDisplayName(), MessageIcon::Error);
+        return;
+    }
+    QPointer<QTextBrowser>& viewer = Viewer();
+    if (!viewer) {
+        viewer = new QTextBrowser;
+        viewer->setObjectName(QStringLiteral("HelpViewer"));
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->setOpenExternalLinks(false);
+        viewer->resize(560, 480);
+    }
+    viewer->setSource(QUrl::fromLocalFile(path));
+    viewer->setWindowTitle(viewer->documentTitle().isEmpty() ? QApplication::applicationDisplayName()
+                                                             : viewer->documentTitle());
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+void QuitHelp()
+{
+    if (Viewer())
+        Viewer()->close();
+}
+
+bool HelpIsShown()
+{
+    return Viewer() && Viewer()->isVisible();
+}
+
+} // namespace platform

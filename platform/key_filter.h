@@ -1,0 +1,32 @@
+// Character filtering before a control sees a key, the way the program's key handlers work: the
+// handler gets the typed character and returns it (pass), another one (replace) or 0 (swallow).
+// Keys that type no character (arrows, Delete, F1) and shortcuts held with Ctrl or Alt (paste, copy)
+// are not characters typed and pass untouched.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+using KeyHandler = std::function<QChar(QWidget* target, QChar key)>;
+
+class KeyFilter : public QObject {
+    Q_OBJECT
+public:
+    // Filters the keys sent to `target` (and, with `wholeWindow`, to every control of its window).
+    KeyFilter(QWidget* target, KeyHandler handler, bool wholeWindow = false);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* target_;
+    KeyHandler handler_;
+    bool wholeWindow_;
+};
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/speed_button.h"
+
+#include "platform/panel.h"
+
+#include <QPainter>
+
+namespace platform {
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void SpeedButton::setGlyph(GlyphPainter painter, int imageCount)
+{
+    glyph_ = std::move(painter);
+    imageCount_ = imageCount;
+    update();
+}
+
+void SpeedButton::setDownSilently()
+{
+    const bool blocked = blockSignals(true);
+    setChecked(true);
+    blockSignals(blocked);
+}
+
+void SpeedButton::setFlat(bool flat)
+{
+    flat_ = flat;
+    setAutoRaise(flat);
+    update();
+}
+
+void SpeedButton::setCaption(const QString& caption)
+{
+    setText(caption);
+}
+
+GlyphState SpeedButton::glyphState() const
+{
+    if (!isEnabled())
+        return GlyphState::Disabled;
+    if (isDown())
+        return GlyphState::Pressed;
+    if (isChecked())
+        return GlyphState::Down;
+    return GlyphState::Up;
+}
+
+void SpeedButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    const GlyphState state = glyphState();
+    const bool sunken = state == GlyphState::Pressed || state == GlyphState::Down;
+    if (sunken)
+        DrawBevel(p, rect(), Bevel::Lowered);
+    else if (!flat_ || underMouse())
+        DrawBevel(p, rect(), Bevel::Raised);
+
+    // Four-image glyphs show their images in four states; simpler glyphs fall back to the up image,
+    // or the disabled image where they have one.
+    GlyphState shown = state;
+    if (imageCount_ < 4 && (shown == GlyphState::Pressed || shown == GlyphState::Down))
+        shown = GlyphState::Up;
+    if (imageCount_ < 2 && shown == GlyphState::Disabled)
+        shown = GlyphState::Up;
+    QRect area = rect().adjusted(2, 2, -2, -2);
+    if (sunken)
+        area.translate(1, 1);
+    if (glyph_)
+        glyph_(p, area, shown);
+    if (!text().isEmpty()) {
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect(), Qt::AlignCenter, text().remove(u'&'));
+    }
+}
+
+} // namespace platform

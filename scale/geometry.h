@@ -1,0 +1,40 @@
+// Slide-rule geometry: the mapping between velocity and x on the scales, the scale factors of the
+// three rows, and the texts of the three readouts. Pure arithmetic, no drawing.
+//
+// x is in the scale box's coordinates: 0.1 m/s at x = 10, 1 m/s at DecadeWidth + 10, 10 m/s at
+// 2 · DecadeWidth + 10. "Rounded" is to the nearest integer, halves to even.
+#pragma once
+
+#include "hydraulics/flow_model.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace scale {
+
+// Pixel positions are kept within ±PixelLimit so that no integer overflows, whatever the state.
+constexpr int PixelLimit = 1 << 20;
+
+// Rounds to the nearest integer, halves to even, clamped to ±PixelLimit; NaN gives nullopt.
+std::optional<int> RoundPixel(double x);
+
+int XFromVelocity(double velocity, int decadeWidth);
+double VelocityFromX(int x, int decadeWidth);
+
+// Pixels per decade (s) and offset (o) of a row, both narrowed to 32 bits: x = s · log10 q − o.
+struct RowScale {
+    float s = 0;
+    float o = 0;
+};
+// The flow row in the unit shown; nullopt when the state has no defined flow at the anchors.
+std::optional<RowScale> FlowRowScale(const hydraulics::FlowState& state, bool unitsM3h, int decadeWidth);
+// The head-loss row; nullopt when the loss at an anchor is not positive and finite (e.g. L = 0, ζ = 0).
+std::optional<RowScale> HeadLossRowScale(const hydraulics::FlowState& state, int decadeWidth);
+
+// The three readouts as the main window shows them, with the user's separators.
+QString HeadLossText(double headLoss);                 // "#0.0  " below 100, "##0   " from 100 on
+QString VelocityText(double velocity);                 // "  #0.00 "
+QString FlowText(double flowM3h, bool unitsM3h);       // "  #0.00" below 10 of the unit, else " ###0.0"
+
+} // namespace scale

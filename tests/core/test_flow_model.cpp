@@ -1,0 +1,148 @@
+#include "hydraulics/flow_model.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace hydraulics;
+
+namespace {
+
+FlowState StartState()
+{
+    FlowState s;
+    s.Diameter = 50;
+    s.Viscosity = 1;
+    s.PipeLength = 100;
+    s.ZetaSum = 0;
+    s.Velocity = 1;
+    s.RoughnessClass = 3;
+    return s;
+}
+
+} // namespace
+
+TEST(FlowModel, VelocityAndFlowAtFiftyMillimetres)
+{
+    const FlowState s = StartState();
+    EXPECT_NEAR(FlowFromVelocity(s, 1), 7.06858, 5e-6);
+    EXPECT_NEAR(FlowFromVelocity(s, 1) / 3.6, 1.96350, 5e-6);
+    EXPECT_NEAR(VelocityFromFlow(s, 1), 0.14147, 5e-6);
+}
+
+TEST(FlowModel, FlowAndVelocityRoundTrip)
+{
+    FlowState s = StartState();
+    for (float d : {5.0f, 20.0f, 50.0f, 80.0f, 1000.0f}) {
+        s.Diameter = d;
+        for (double q : {0.005, 1.0, 7.07, 123.456, 98765.0}) {
+            const double back = FlowFromVelocity(s, VelocityFromFlow(s, q));
+            EXPECT_NEAR(back, q, q * 4 * std::numeric_limits<double>::epsilon()) << d << " mm, " << q;
+        }
+    }
+}
+
+TEST(FlowModel, HeadLossAtStartForEachRoughnessClass)
+{
+    struct Case { std::uint8_t cls; double lambda; double h; };
+    const Case cases[] = {
+        {1, 0.021596, 2.2014}, {2, 0.025271, 2.5761}, {3, 0.031015, 3.1616}, {4, 0.034461, 3.5128}};
+    for (const Case& c : cases) {
+        FlowState s = StartState();
+        s.RoughnessClass = c.cls;
+        const HeadLossResult r = HeadLoss(s, true, 1);
+        EXPECT_DOUBLE_EQ(r.reynolds, 50000);
+        EXPECT_NEAR(r.lambda, c.lambda, 5e-7) << int(c.cls);
+        EXPECT_NEAR(r.headLoss, c.h, 5e-5) << int(c.cls);
+        ASSERT_TRUE(r.band.has_value());
+        EXPECT_EQ(*r.band, ReynoldsBand::Trusted);
+    }
+}
+
+TEST(FlowModel, UnknownRoughnessClassCountsOnlyLocalLosses)
+{
+    FlowState s = StartState();
+    s.RoughnessClass = 0;
+    s.ZetaSum = 2;
+    EXPECT_DOUBLE_EQ(HeadLoss(s, false, 2).headLoss, 4 * 2 / 2 / 9.81);
+}
+
+TEST(FlowModel, LocalLossesAloneWithZeroLength)
+{
+    FlowState s = StartState();
+    s.PipeLength = 0;
+    s.ZetaSum = 5;
+    for (double v : {0.1, 1.0, 3.7})
+        EXPECT_NEAR(HeadLoss(s, false, v).headLoss, v * v * 5 / 19.62, 1e-12) << v;
+    s.ZetaSum = 0;
+    s.PipeLength = 100;
+    const double friction = HeadLoss(s, false, 1).headLoss;
+    s.ZetaSum = 5;
+    EXPECT_NEAR(HeadLoss(s, false, 1).headLoss, friction + 5 / 19.62, 1e-12);
+}
+
+TEST(FlowModel, ReportOnlyWhenAsked)
+{
+    FlowState s = StartState();
+    EXPECT_FALSE(HeadLoss(s, false, 1000).band.has_value());
+    EXPECT_EQ(HeadLoss(s, true, 1000).band, ReynoldsBand::Unusable);
+}
+
+TEST(FlowModel, ReynoldsBandsAreClosedAtTheirLimits)
+{
+    struct Case { double re; ReynoldsBand band; };
+    const Case cases[] = {
+        {8000, ReynoldsBand::Trusted},        {3000000, ReynoldsBand::Trusted},
+        {50000, ReynoldsBand::Trusted},       {7999.9, ReynoldsBand::Inaccurate},
+        {3000000.5, ReynoldsBand::Inaccurate}, {2300, ReynoldsBand::Inaccurate},
+        {10000000, ReynoldsBand::Inaccurate}, {2299, ReynoldsBand::Unusable},
+        {10000000.5, ReynoldsBand::Unusable}, {0, ReynoldsBand::Unusable},
+        {std::numeric_limits<double>::quiet_NaN(), ReynoldsBand::Unusable},
+        {std::numeric_limits<double>::infinity(), ReynoldsBand::Unusable},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JudgeReynolds(c.re), c.band) << c.re;
+}
+
+TEST(FlowModel, ReynoldsExactlyAtTheLowerTrustedLimitThroughHeadLoss)
+{
+    FlowState s = StartState();
+    s.Diameter = 8; // 1 m/s · 8 mm / 1 mm²/s · 1000 = 8000
+    EXPECT_EQ(HeadLoss(s, true, 1).band, ReynoldsBand::Trusted);
+    s.Diameter = 1000; // 3 m/s → 3 000 000
+    EXPECT_EQ(HeadLoss(s, true, 3).band, ReynoldsBand::Trusted);
+}
+
+TEST(FlowModel, ReynoldsText)
+{
+    struct Case { double re; const char* comma; const char* german; };
+    const Case cases[] = {
+        {1500, " Re = 1,500E00", " Re = 1.500E00"},
+        {2299, " Re = 2,299E00", " Re = 2.299E00"},
+        {150, " Re = 1,500E-01", " Re = 1.500E-01"},
+        {12345678, " Re = 1,235E04", " Re = 1.235E04"},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(ReynoldsText(c.re).toStdString(), c.comma);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(ReynoldsText(c.re).toStdString(), c.german);
+    }
+}
+
+TEST(FlowModel, ComputableStates)
+{
+    FlowState s = StartState();
+    EXPECT_TRUE(IsComputable(s));
+    s.Diameter = 0;
+    EXPECT_FALSE(IsComputable(s));
+    s = StartState();
+    s.Viscosity = -1;
+    EXPECT_FALSE(IsComputable(s));
+    s = StartState();
+    s.Diameter = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(IsComputable(s));
+}

@@ -1,0 +1,17 @@
+// Test entry for the window tests: an offscreen QApplication, and a watchdog that fails a test which
+// leaves an unexpected modal dialog open, instead of letting it hang.
+#include "tests/gui/window_fixture.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    InstallModalWatchdog();
+    return RUN_ALL_TESTS();
+}

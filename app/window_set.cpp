@@ -18,8 +18,9 @@ WindowSet::~WindowSet()
 
 std::unique_ptr<WindowSet> CreateWindowSet()
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Brisvane"));
+    // The application title; not a display name, which the window system would append to every title.
     QApplication::setApplicationName(QStringLiteral("Brisvane"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
     platform::LoadFonts();
     auto set = std::make_unique<WindowSet>();
     set->Form1 = new TForm1;

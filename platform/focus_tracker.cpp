@@ -33,7 +33,7 @@ void FocusTracker::quietly(const std::function<void()>& body)
 
 void FocusTracker::focusChanged(QWidget* old, QWidget* now)
 {
-    if (busy_ || !now || now->window() != window_)
+    if (busy_ || stopped_ || !now || now->window() != window_)
         return;
     // Focus that arrives from outside the window (the window is shown or activated again) enters the
     // control that gets it, but no control is left.

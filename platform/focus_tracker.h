@@ -31,6 +31,8 @@ public:
     // Runs `body` with reports suspended (for handlers that move the focus themselves).
     void quietly(const std::function<void()>& body);
     bool busy() const { return busy_; }
+    // Ends all reports; the window calls it before its controls are destroyed.
+    void stop() { stopped_ = true; }
 
 private:
     void focusChanged(QWidget* old, QWidget* now);
@@ -40,6 +42,7 @@ private:
     std::function<void(QWidget*)> enter_;
     std::function<void(QWidget*)> exit_;
     bool busy_ = false;
+    bool stopped_ = false;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include "platform/focus_tracker.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -10,6 +12,13 @@ Form::Form(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
+}
+
+Form::~Form()
+{
+    // Destroying the controls moves the focus; no enter or exit may run on a window being destroyed.
+    for (FocusTracker* tracker : findChildren<FocusTracker*>())
+        tracker->stop();
 }
 
 void Form::setClientSize(int width, int height)

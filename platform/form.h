@@ -10,11 +10,11 @@ class Form : public QDialog {
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
 
     // Sets the client area and fixes it, so the user cannot resize the window.
     void setClientSize(int width, int height);
     void setClientHeight(int height);
-
 
 signals:
     void shown();

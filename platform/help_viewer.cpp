@@ -51,7 +51,7 @@ void ShowHelpContents(const QString& helpFileName)
     const QString path = FindHelpDocument(helpFileName);
     if (path.isEmpty()) {
         ShowMessage(QStringLiteral("The help file \"%1\" could not be found.").arg(helpFileName),
-                    QApplication::applicationDisplayName(), MessageIcon::Error);
+                    QApplication::applicationName(), MessageIcon::Error);
         return;
     }
     QPointer<QTextBrowser>& viewer = Viewer();
@@ -63,7 +63,7 @@ void ShowHelpContents(const QString& helpFileName)
         viewer->resize(560, 480);
     }
     viewer->setSource(QUrl::fromLocalFile(path));
-    viewer->setWindowTitle(viewer->documentTitle().isEmpty() ? QApplication::applicationDisplayName()
+    viewer->setWindowTitle(viewer->documentTitle().isEmpty() ? QApplication::applicationName()
                                                              : viewer->documentTitle());
     viewer->show();
     viewer->raise();

@@ -36,7 +36,7 @@ void ShowErrorMessage(const QString& message)
     QString text = message;
     if (!text.endsWith(u'.'))
         text += u'.';
-    ShowMessage(text, QApplication::applicationDisplayName(), MessageIcon::Error);
+    ShowMessage(text, QApplication::applicationName(), MessageIcon::Error);
 }
 
 } // namespace platform

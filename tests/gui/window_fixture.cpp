@@ -29,6 +29,7 @@ void InstallModalWatchdog()
 
 void WindowTest::SetUp()
 {
+    messages.clear();
     QLocale::setDefault(locale);
     const std::uint16_t id = userLanguage;
     platform::SetUserLangIdSource([id] { return id; });

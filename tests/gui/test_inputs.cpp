@@ -1,0 +1,206 @@
+#include "tests/gui/window_fixture.h"
+
+#include "platform/canvas.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/spin_button.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+QColor Mark(QWidget* w)
+{
+    return w->palette().color(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
+}
+
+} // namespace
+
+class InputTest : public WindowTest {
+protected:
+    // A blue pixel in the scale box's margin: gone after the scales are redrawn.
+    void markScales() { canvas().setBrushColor(Qt::blue), canvas().fillRect(0, 0, 1, 1), canvas().setBrushColor(Qt::white); }
+    bool scalesRedrawn() { return canvas().pixel(0, 0) != QColor(Qt::blue); }
+    platform::Canvas& canvas() { return form->PaintBox1->canvas(); }
+
+    // Types `text` into `box` and leaves it with Tab (the focus is put into the box by a click first).
+    void enterValue(QLineEdit* box, const QString& text)
+    {
+        clickInto(box);
+        typeInto(box, text);
+        pressTab();
+    }
+    void clickSpin(bool up)
+    {
+        QTest::mouseClick(form->SpinButton1, Qt::LeftButton, {}, QPoint(8, up ? 4 : 14));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(InputTest, EnterMovesBetweenDiameterAndFlow)
+{
+    ASSERT_EQ(focused(), form->ED);
+    pressEnter();
+    EXPECT_EQ(focused(), form->EQ);
+    EXPECT_EQ(form->EQ->text().trimmed(), QStringLiteral("7,07"));
+    pressEnter();
+    EXPECT_EQ(focused(), form->ED);
+    EXPECT_EQ(form->ED->text(), QStringLiteral("50"));
+    clickInto(form->Eny);
+    pressEnter();
+    EXPECT_EQ(focused(), form->ED);
+}
+
+TEST_F(InputTest, OnlyDigitsAndTheCommaCanBeTyped)
+{
+    form->ED->selectAll();
+    QTest::keyClicks(form->ED, QStringLiteral("1.-a+e2,5"));
+    EXPECT_EQ(form->ED->text(), QStringLiteral("12,5"));
+}
+
+TEST_F(InputTest, BoundsAreJudgedOnTheStoredValue)
+{
+    struct Case { const char* box; const char* text; bool litres; bool accepted; };
+    const Case cases[] = {
+        {"Eny", "0,1", false, true},   {"Eny", "0,09", false, false}, {"EQ", "0,005", false, false},
+        {"EQ", "0,0051", false, true}, {"ED", "5", false, true},      {"ED", "4,9", false, false},
+        {"EQ", "0,0014", true, true},  {"EQ", "0,0013", true, false}, {"ED", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text);
+        TearDown();
+        SetUp();
+        if (c.litres)
+            clickInto(form->Btn1);
+        auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        enterValue(box, QString::fromUtf8(c.text));
+        if (c.accepted) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(Mark(box), QColor(Qt::white));
+            EXPECT_NE(focused(), box);
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QStringLiteral("Eingabewert ist zu klein !"));
+        EXPECT_EQ(messages[0].caption, QStringLiteral("Eingabefehler"));
+        EXPECT_EQ(messages[0].icon, platform::MessageIcon::Error);
+        EXPECT_EQ(focused(), box);
+        EXPECT_EQ(Mark(box), QColor(Qt::yellow));
+        pressTab(); // Tab cannot leave the box until the value is mended
+        EXPECT_EQ(focused(), box);
+        EXPECT_EQ(messages.size(), 2u);
+    }
+}
+
+TEST_F(InputTest, EmptyBoxReadsAsZero)
+{
+    enterValue(form->ED, QString());
+    EXPECT_EQ(form->ED->text(), QStringLiteral("0"));
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(InputTest, NewFlowMovesTheHairlineButLeavesTheScales)
+{
+    markScales();
+    enterValue(form->EQ, QStringLiteral("1"));
+    EXPECT_NEAR(form->State.Velocity, 0.1415, 5e-5);
+    EXPECT_EQ(form->EQ->text(), QStringLiteral("  1,00"));
+    EXPECT_FALSE(scalesRedrawn());
+    EXPECT_EQ(form->State.FullFlow, form->State.Flow);
+}
+
+TEST_F(InputTest, FirstExitTakesTheFlowAsShown)
+{
+    EXPECT_NEAR(form->State.Flow, 7.0686, 1e-4);
+    pressTab();
+    EXPECT_FLOAT_EQ(form->State.Flow, 7.07f);
+}
+
+TEST_F(InputTest, NewDiameterRedrawsTheScales)
+{
+    pressTab(); // the flow as EQ shows it
+    const double before = form->State.Velocity;
+    clickInto(form->ED);
+    markScales();
+    typeInto(form->ED, QStringLiteral("80"));
+    pressEnter();
+    EXPECT_EQ(focused(), form->EQ);
+    EXPECT_NEAR(form->State.Velocity / before, (50.0 / 80) * (50.0 / 80), 1e-6);
+    EXPECT_TRUE(scalesRedrawn());
+    EXPECT_TRUE(form->A->isChecked());
+}
+
+TEST_F(InputTest, SpinButtonStepsTheRoughnessInARing)
+{
+    const QString velocity = form->LbDh->text();
+    const char* expected[] = {"0,20", "0,00", "0,05"};
+    for (const char* k : expected) {
+        clickSpin(false);
+        EXPECT_EQ(form->Lbk->text(), QString::fromLatin1(k));
+    }
+    EXPECT_EQ(form->State.RoughnessClass, 2);
+    EXPECT_EQ(focused(), static_cast<QWidget*>(form->SpinButton1));
+    EXPECT_EQ(Mark(form->Lbk), QColor(Qt::yellow));
+    EXPECT_EQ(form->LbDh->text(), velocity); // nothing applied while the spin button has the focus
+    clickSpin(true);
+    EXPECT_EQ(form->Lbk->text(), QStringLiteral("0,00"));
+    clickInto(form->ED);
+    EXPECT_EQ(Mark(form->Lbk), QColor(Qt::white));
+    EXPECT_NE(form->LbDh->text(), velocity);
+}
+
+TEST_F(InputTest, UnitToggleShowsTheFlowInLitresPerSecond)
+{
+    pressTab();
+    clickInto(form->Btn1);
+    EXPECT_FALSE(form->UnitsM3h);
+    EXPECT_EQ(form->Btn1->outerBevel(), platform::Bevel::Lowered);
+    EXPECT_EQ(form->Btn1->color(), QColor(0, 255, 255));
+    EXPECT_EQ(form->Btn1->caption(), QStringLiteral("l/s"));
+    EXPECT_EQ(form->EQ->text(), QStringLiteral("  1,96"));
+    EXPECT_EQ(focused(), static_cast<QWidget*>(form->Panel1));
+    clickInto(form->Btn1);
+    EXPECT_TRUE(form->UnitsM3h);
+    EXPECT_EQ(form->Btn1->outerBevel(), platform::Bevel::Raised);
+    EXPECT_EQ(form->Btn1->caption(), QStringLiteral("m³/h"));
+    EXPECT_EQ(form->EQ->text(), QStringLiteral("  7,07"));
+}
+
+TEST_F(InputTest, PastedTextThatIsNoNumberShowsTheConversionError)
+{
+    form->ELaen->setText(QStringLiteral("20")); // read before the diameter
+    form->ED->setText(QStringLiteral("1,2,3"));
+    pressTab();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("'1,2,3' is not a valid floating point value."));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Brisvane"));
+    EXPECT_EQ(form->State.PipeLength, 20.0f); // read before the diameter: stored
+    EXPECT_EQ(form->State.Diameter, 50.0f);    // the failing box: unchanged
+}
+
+TEST_F(InputTest, ARejectedZeroDiameterNeverBreaksTheRule)
+{
+    enterValue(form->ED, QStringLiteral("0"));
+    ASSERT_EQ(form->State.Diameter, 0.0f);
+    clickButton(form->BtnMulti);
+    for (platform::SpeedButton* b : {form->B, form->L, form->A})
+        clickButton(b);
+    clickInto(form->Btn1);
+    QTest::mousePress(form->PaintBox2, Qt::LeftButton, {}, QPoint(100, 8));
+    QTest::mouseMove(form->PaintBox2, QPoint(300, 8));
+    QTest::mouseRelease(form->PaintBox2, Qt::LeftButton, {}, QPoint(300, 8));
+    form->DrawScales();
+    for (QWidget* w : std::initializer_list<QWidget*>{form->EQ, form->Lbv, form->LbDh}) {
+        const QString text = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w)->text()
+                                                          : qobject_cast<QLabel*>(w)->text();
+        EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << text.toStdString();
+    }
+    EXPECT_TRUE(std::isfinite(form->State.Velocity));
+}

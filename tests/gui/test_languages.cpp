@@ -1,0 +1,152 @@
+#include "tests/gui/window_fixture.h"
+
+#include "dialogs/unit_i18n.h"
+#include "i18n/i18n.h"
+#include "platform/help_viewer.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/user_language.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+TEST(UserLanguage, LanguageIdFromLocale)
+{
+    EXPECT_EQ(platform::LanguageIdFromLocale(QLocale(QLocale::German, QLocale::Germany)), 0x0407);
+    EXPECT_EQ(platform::LanguageIdFromLocale(QLocale(QLocale::German, QLocale::Switzerland)), 0x0807);
+    EXPECT_EQ(platform::LanguageIdFromLocale(QLocale(QLocale::German, QLocale::Austria)), 0x0C07);
+    EXPECT_EQ(platform::LanguageIdFromLocale(QLocale(QLocale::English, QLocale::UnitedStates)), 0x0409);
+    EXPECT_EQ(platform::LanguageIdFromLocale(QLocale(QLocale::Russian, QLocale::Russia)), 0x0419);
+    EXPECT_EQ(platform::LanguageIdFromLocale(QLocale(QLocale::French, QLocale::France)), 0x040C);
+    EXPECT_EQ(platform::LanguageIdFromLocale(QLocale(QLocale::Ukrainian, QLocale::Ukraine)), 0x0422);
+}
+
+class LanguageTest : public WindowTest {
+protected:
+    void chooseAutomatically(std::uint16_t id)
+    {
+        platform::SetUserLangIdSource([id] { return id; });
+        i18n::SelectAutomaticLanguage();
+    }
+};
+
+TEST_F(LanguageTest, AutomaticChoiceFollowsThePrimaryLanguage)
+{
+    struct Case { std::uint16_t id; int base; int charset; const char* help; const char* title; };
+    const Case cases[] = {
+        {0x0407, 11000, 0, "brisvane-German.hlp", "Brisvane 1.3"},
+        {0x0807, 11000, 0, "brisvane-German.hlp", "Brisvane 1.3"},
+        {0x0C07, 11000, 0, "brisvane-German.hlp", "Brisvane 1.3"},
+        {0x0409, 12000, 0, "brisvane-English.hlp", "Brisvane 1.3"},
+        {0x0419, 13000, 204, "brisvane-Russian.hlp", "Brisvane 1.21"},
+        {0x040C, 11000, 0, "brisvane-German.hlp", "Brisvane 1.3"},
+        {0x0422, 11000, 0, "brisvane-German.hlp", "Brisvane 1.3"},
+    };
+    for (const Case& c : cases) {
+        chooseAutomatically(c.id);
+        const i18n::LanguageState& s = i18n::State();
+        EXPECT_EQ(s.LanguageBase, c.base) << std::hex << c.id;
+        EXPECT_EQ(s.LanguageCharset, c.charset) << std::hex << c.id;
+        EXPECT_EQ(s.HelpFile, QString::fromLatin1(c.help));
+        EXPECT_EQ(form->windowTitle(), QString::fromLatin1(c.title));
+        for (const i18n::ScreenFont* f : {&s.HintFont, &s.MenuFont, &s.IconFont}) {
+            EXPECT_EQ(f->faceName, QStringLiteral("MS Shell Dlg"));
+            EXPECT_EQ(f->charset, c.charset);
+        }
+        EXPECT_EQ(i18n::FontCharset(form), c.charset);
+        EXPECT_EQ(i18n::FontCharset(form->Label1), c.charset);
+        EXPECT_EQ(i18n::FontCharset(form->Btn1), c.charset);
+    }
+}
+
+TEST_F(LanguageTest, ApplyLanguageZeroIsTheAutomaticChoice)
+{
+    chooseAutomatically(0x0419);
+    i18n::ApplyLanguage(1);
+    i18n::ApplyLanguage(0);
+    EXPECT_EQ(i18n::State().LanguageBase, 13000);
+}
+
+TEST_F(LanguageTest, TaggedControlsTakeCaptionAndHint)
+{
+    EXPECT_EQ(form->BtnExit->text(), QString());
+    EXPECT_EQ(form->BtnExit->toolTip(), QStringLiteral("Beenden"));
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("Förderstrom"));
+    EXPECT_EQ(form->Label1->toolTip(), QString());
+    EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Select Language"));
+    i18n::ApplyLanguage(2);
+    EXPECT_EQ(form->BtnExit->toolTip(), QStringLiteral("Quit"));
+    EXPECT_EQ(form->Label5->text(), QStringLiteral("per 100 m"));
+    EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Select Language"));
+    EXPECT_EQ(form->ED->text(), QStringLiteral("50")); // edit boxes carry no tag
+}
+
+TEST_F(LanguageTest, UnitToggleKeepsItsTextAcrossLanguages)
+{
+    clickInto(form->Btn1);
+    i18n::ApplyLanguage(3);
+    EXPECT_EQ(form->Btn1->caption(), QStringLiteral("л/с"));
+    clickInto(form->Btn1);
+    EXPECT_EQ(form->Btn1->caption(), QStringLiteral("м3/ч"));
+}
+
+TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
+{
+    QComboBox* list = windows->FormI18N->ComboBox1;
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Automatic"));
+    EXPECT_EQ(list->itemText(3), QStringLiteral("Russian"));
+    EXPECT_EQ(list->currentIndex(), 0);
+
+    // Pick Russian and press OK inside the modal dialog.
+    QTimer::singleShot(0, [this, list] {
+        list->setCurrentIndex(3);
+        QTest::mouseClick(windows->FormI18N->SpeedButton1, Qt::LeftButton);
+    });
+    clickButton(form->SpeedButton3);
+    EXPECT_FALSE(windows->FormI18N->isVisible());
+    EXPECT_EQ(i18n::State().LanguageBase, 13000);
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("Расход"));
+    EXPECT_EQ(windows->FormI18N->windowTitle(), QStringLiteral("Language Selection"));
+
+    // Closing by the close box applies nothing, and the list keeps the last selection.
+    QTimer::singleShot(0, [this, list] {
+        EXPECT_EQ(list->currentIndex(), 3);
+        list->setCurrentIndex(2);
+        windows->FormI18N->close();
+    });
+    clickButton(form->SpeedButton3);
+    EXPECT_EQ(i18n::State().LanguageBase, 13000);
+    EXPECT_EQ(list->currentIndex(), 2);
+}
+
+TEST_F(LanguageTest, HelpOpensTheLanguagesDocumentAndClosesWithTheWindow)
+{
+    clickButton(form->BtnHelp);
+    if (platform::FindHelpDocument(i18n::State().HelpFile).isEmpty()) {
+        ASSERT_EQ(messages.size(), 1u); // a missing document is a message, never a crash
+        return;
+    }
+    EXPECT_TRUE(platform::HelpIsShown());
+    form->close();
+    EXPECT_FALSE(platform::HelpIsShown());
+}
+
+TEST_F(LanguageTest, MissingHelpDocumentGivesAMessage)
+{
+    platform::ShowHelpContents(QStringLiteral("brisvane-Klingon.hlp"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("brisvane-Klingon.hlp")));
+    EXPECT_TRUE(platform::FindHelpDocument(QStringLiteral("../../etc/passwd")).isEmpty());
+}
+
+TEST_F(LanguageTest, F1InTheMainWindowShowsHelp)
+{
+    QTest::keyClick(form->ED, Qt::Key_F1);
+    EXPECT_TRUE(platform::HelpIsShown() || !messages.empty());
+    platform::QuitHelp();
+}

@@ -1,20 +1,250 @@
 #include "dialogs/unit_blende.h"
 
 #include "app/druckv.h"
+#include "app/glyphs.h"
+#include "dialogs/orifice_calc.h"
+#include "platform/canvas.h"
+#include "platform/focus_tracker.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/key_filter.h"
+#include "platform/message_box.h"
+#include "platform/number_text.h"
+#include "platform/paint_box.h"
+#include "platform/speed_button.h"
 #include "platform/static_text.h"
 #include "platform/tag.h"
 
+#include <QLabel>
 #include <QLineEdit>
+
+namespace {
+
+constexpr double LitresPerSecondToM3h = 3.6;
+
+void SetBoxColour(QLineEdit* edit, const QColor& colour)
+{
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, colour);
+    edit->setPalette(pal);
+}
+
+} // namespace
 
 TFBlende::TFBlende(TForm1* owner) : platform::Form(owner), Owner(owner)
 {
     setObjectName(QStringLiteral("FBlende"));
     platform::SetTag(this, 101);
+    setFont(platform::ShellDlgFont(11));
     setClientSize(250, 123);
-    EFStrom = new QLineEdit(QStringLiteral("0"), this);
-    EDurchm = new QLineEdit(QStringLiteral("0"), this);
-    EDH = new QLineEdit(QStringLiteral("0"), this);
-    STD = new platform::StaticText(this);
-    STzeta = new platform::StaticText(this);
-    STzeta->setText(QStringLiteral("0 "));
+    createControls();
+    connectHandlers();
+}
+
+QLineEdit* TFBlende::makeEdit(const char* name, int y)
+{
+    auto* edit = new QLineEdit(QStringLiteral("0"), this);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(91, y, 50, 21);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    return edit;
+}
+
+platform::StaticText* TFBlende::makeReadout(const char* name, int y, const QString& text)
+{
+    auto* readout = new platform::StaticText(this);
+    readout->setObjectName(QString::fromLatin1(name));
+    readout->setGeometry(91, y, 50, 17);
+    readout->setText(text);
+    return readout;
+}
+
+QLabel* TFBlende::makeLabel(const char* name, int tag, int y)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    platform::SetTag(label, tag);
+    label->move(4, y);
+    label->setProperty("AutoSize", true); // grows with its caption
+    label->adjustSize();
+    label->lower(); // painted on the dialog itself, beneath the boxes
+    return label;
+}
+
+platform::SpeedButton* TFBlende::makeSpeedButton(const char* name, int tag, int x)
+{
+    auto* button = new platform::SpeedButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    platform::SetTag(button, tag);
+    button->setGeometry(x, 0, 20, 20);
+    return button;
+}
+
+void TFBlende::createControls()
+{
+    EFStrom = makeEdit("EFStrom", 4);
+    EDurchm = makeEdit("EDurchm", 28);
+    EDH = makeEdit("EDH", 52);
+    STD = makeReadout("STD", 77, QString());
+    STzeta = makeReadout("STzeta", 100, QStringLiteral("0 "));
+    PaintBox1 = new platform::PaintBox(this, Qt::white);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(149, 22, 96, 96);
+    PaintBox1->canvas().setFont(font());
+    LbFStrom = makeLabel("LbFStrom", 103, 6);
+    LbDurchm = makeLabel("LbDurchm", 105, 30);
+    LbDH = makeLabel("LbDH", 107, 54);
+    LbBlende = makeLabel("LbBlende", 109, 78);
+    LbZeta = makeLabel("LbZeta", 111, 102);
+    SpeedButton1 = makeSpeedButton("SpeedButton1", 113, 227);
+    SpeedButton1->setGlyph(glyphs::Door(), 1);
+    SpeedButton2 = makeSpeedButton("SpeedButton2", 115, 206);
+    SpeedButton2->setGlyph(glyphs::Reset(), 1);
+    setTabOrder(EFStrom, EDurchm);
+    setTabOrder(EDurchm, EDH);
+}
+
+void TFBlende::connectHandlers()
+{
+    auto guard = [](auto handler) { return [handler] { platform::Guarded(handler); }; };
+    connect(this, &platform::Form::shown, this, guard([this] { FormShow(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guard([this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, guard([this] { SpeedButton2Click(); }));
+    // Key preview: the dialog sees every character before the box that has the focus.
+    new platform::KeyFilter(
+        this, [this](QWidget* sender, QChar key) { return FormKeyPress(sender, key); }, true);
+    Focus = new platform::FocusTracker(this);
+    for (QLineEdit* edit : {EFStrom, EDurchm, EDH})
+        Focus->track(edit);
+    Focus->onEnter([this](QWidget* sender) { platform::Guarded([this, sender] { EditEnter(sender); }); });
+    Focus->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { EditExit(sender); }); });
+}
+
+void TFBlende::FormShow()
+{
+    // Only the readouts keep an earlier result; its sketch is not kept from one showing to the next.
+    clearSketch();
+    if (!Owner)
+        return;
+    if (Owner->UnitsM3h)
+        EFStrom->setText(Owner->EQ->text());
+    else
+        EFStrom->setText(
+            numtext::FormatFixed(numtext::StrToFloat(Owner->EQ->text()) * LitresPerSecondToM3h, 2));
+    EDurchm->setText(Owner->ED->text());
+}
+
+void TFBlende::EditEnter(QWidget* sender)
+{
+    SetBoxColour(static_cast<QLineEdit*>(sender), Qt::yellow);
+}
+
+void TFBlende::EditExit(QWidget* sender)
+{
+    auto* edit = static_cast<QLineEdit*>(sender);
+    if (edit->text().isEmpty())
+        edit->setText(QStringLiteral("0"));
+    SetBoxColour(edit, Qt::white);
+
+    // Each value is stored as it is read: a text that is not a number ends the handler here, with the
+    // values read before it already stored and the readouts as they were.
+    OrificeFlow = numtext::StrToFloat32(EFStrom->text());
+    OrificeDiameter = numtext::StrToFloat32(EDurchm->text());
+    OrificeHeadLoss = numtext::StrToFloat32(EDH->text());
+    STD->clear();
+
+    const orifice::OrificeResult result = orifice::SizeOrifice(OrificeFlow, OrificeDiameter, OrificeHeadLoss);
+    if (result.outcome == orifice::Outcome::Cleared) {
+        ClearOrificeResult(false);
+        return;
+    }
+    OrificeZeta = result.zeta;
+    if (result.outcome == orifice::Outcome::Rejected) {
+        ClearOrificeResult(true);
+        return;
+    }
+    OrificeStartBore = result.startBore;
+    OrificeBore = ComputeOrificeBore();
+    STD->setText(orifice::ReadoutText(OrificeBore));
+    STzeta->setText(orifice::ReadoutText(OrificeZeta));
+    DrawOrificeSketch(OrificeBore, OrificeDiameter);
+}
+
+QChar TFBlende::FormKeyPress(QWidget*, QChar key)
+{
+    // Enter never moves on, and the comma is the only separator that can be typed: no sign, no exponent.
+    if (key == QChar(8) || key == QChar(9) || key == u',' || (key >= u'0' && key <= u'9'))
+        return key;
+    return QChar();
+}
+
+void TFBlende::SpeedButton1Click()
+{
+    close();
+}
+
+void TFBlende::SpeedButton2Click()
+{
+    // Only the inputs: readouts, sketch and state stay until a box is left.
+    for (QLineEdit* edit : {EFStrom, EDurchm, EDH})
+        edit->setText(QStringLiteral("0"));
+}
+
+void TFBlende::ClearOrificeResult(bool showMessage)
+{
+    clearSketch();
+    STzeta->setText(QStringLiteral("0"));
+    if (showMessage)
+        platform::ShowMessage(QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"),
+                              QStringLiteral("Falsche Eingabe"), platform::MessageIcon::None);
+}
+
+float TFBlende::ComputeOrificeBore() const
+{
+    return orifice::ComputeOrificeBore(OrificeStartBore, OrificeDiameter, OrificeFlow, OrificeHeadLoss);
+}
+
+void TFBlende::clearSketch()
+{
+    platform::Canvas& c = PaintBox1->canvas();
+    c.setPenMode(platform::PenMode::Copy);
+    c.setBrushColor(Qt::white);
+    c.fillRect(0, 0, 96, 96);
+    PaintBox1->update();
+}
+
+void TFBlende::DrawOrificeSketch(float bore, float diameter)
+{
+    platform::Canvas& c = PaintBox1->canvas();
+    c.setPenMode(platform::PenMode::Copy);
+    c.setPenColor(Qt::black);
+    c.setPenStyle(platform::PenStyle::Solid);
+    auto fill = [&c](const QColor& colour, int left, int top, int right, int bottom) {
+        c.setBrushColor(colour);
+        c.fillRect(left, top, right, bottom);
+    };
+    fill(Qt::white, 0, 0, 96, 96);
+    fill(Qt::black, 10, 10, 86, 86); // pipe walls and plate
+    fill(Qt::white, 10, 20, 42, 76); // pipe bore upstream of the plate
+    fill(Qt::white, 48, 20, 86, 76); // and downstream
+    fill(Qt::white, 42, 33, 48, 63); // the orifice's bore; x 42 to 47 above and below it is the plate
+    c.setPenStyle(platform::PenStyle::DashDot);
+    c.line(5, 48, 48, 48); // pipe axis
+    c.setPenStyle(platform::PenStyle::Solid);
+    c.setBrushColor(Qt::black);
+    c.line(48, 32, 63, 32); // extension lines of the bore
+    c.line(48, 63, 63, 63);
+    c.line(60, 33, 60, 63); // dimension line of the bore with its arrowheads
+    c.polygon({{60, 33}, {63, 38}, {57, 38}});
+    c.polygon({{60, 62}, {63, 57}, {57, 57}});
+    c.line(81, 20, 81, 76); // dimension line of the pipe's inner diameter
+    c.polygon({{81, 20}, {84, 25}, {78, 25}});
+    c.polygon({{81, 75}, {84, 70}, {78, 70}});
+    // Whole millimetres on an opaque white ground that interrupts the dimension lines behind them.
+    c.setBrushColor(Qt::white);
+    c.setFont(font());
+    c.setTextAlign(platform::TextAlign::TopLeft);
+    c.textOut(50, 40, numtext::FormatFixed(bore, 0));
+    c.textOut(74, 40, numtext::FormatFixed(diameter, 0));
+    PaintBox1->update();
 }

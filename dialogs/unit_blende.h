@@ -1,26 +1,72 @@
-// The orifice dialog: sizes a throttling orifice plate for a wanted head loss.
+// The orifice dialog: sizes a throttling orifice plate for a wanted head loss. The user gives the flow,
+// the pipe's inner diameter and the head loss; leaving any of the three boxes computes the loss
+// coefficient and the bore and draws a dimensioned sketch. The main window opens it modally and takes
+// the loss coefficient and the diameter over as texts (TForm1::BtnBlendeClick).
 #pragma once
 
 #include "platform/form.h"
 
+class QLabel;
 class QLineEdit;
 class TForm1;
 
 namespace platform {
+class FocusTracker;
+class PaintBox;
+class SpeedButton;
 class StaticText;
-}
+} // namespace platform
 
 class TFBlende : public platform::Form {
     Q_OBJECT
 public:
     explicit TFBlende(TForm1* owner);
 
-    QLineEdit* EFStrom = nullptr;
-    QLineEdit* EDurchm = nullptr;
-    QLineEdit* EDH = nullptr;
-    platform::StaticText* STD = nullptr;
-    platform::StaticText* STzeta = nullptr;
+    // Controls, in layout order.
+    QLineEdit* EFStrom = nullptr;           // Q in m³/h
+    QLineEdit* EDurchm = nullptr;           // D in mm
+    QLineEdit* EDH = nullptr;               // Δh in m
+    platform::StaticText* STD = nullptr;    // the bore
+    platform::StaticText* STzeta = nullptr; // ζ; the main window's hand-over reads it
+    platform::PaintBox* PaintBox1 = nullptr;
+    QLabel* LbFStrom = nullptr;
+    QLabel* LbDurchm = nullptr;
+    QLabel* LbDH = nullptr;
+    QLabel* LbBlende = nullptr;
+    QLabel* LbZeta = nullptr;
+    platform::SpeedButton* SpeedButton1 = nullptr; // close
+    platform::SpeedButton* SpeedButton2 = nullptr; // reset the inputs
+
+    // The dialog's state: the inputs as last read and the last result. It survives between showings.
+    float OrificeFlow = 0;       // m³/h
+    float OrificeDiameter = 0;   // mm
+    float OrificeHeadLoss = 0;   // m
+    float OrificeZeta = 0;       // referred to the pipe's mean velocity
+    double OrificeStartBore = 0; // mm
+    float OrificeBore = 0;       // mm
+
+    // Handlers.
+    void FormShow();
+    void EditEnter(QWidget* sender);
+    void EditExit(QWidget* sender);
+    QChar FormKeyPress(QWidget* sender, QChar key);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+
+    // Routines.
+    void ClearOrificeResult(bool showMessage);
+    float ComputeOrificeBore() const;
+    void DrawOrificeSketch(float bore, float diameter);
 
 private:
+    void createControls();
+    void connectHandlers();
+    QLineEdit* makeEdit(const char* name, int y);
+    QLabel* makeLabel(const char* name, int tag, int y);
+    platform::StaticText* makeReadout(const char* name, int y, const QString& text);
+    platform::SpeedButton* makeSpeedButton(const char* name, int tag, int x);
+    void clearSketch();
+
     TForm1* Owner;
+    platform::FocusTracker* Focus = nullptr;
 };

@@ -1,0 +1,354 @@
+#include "tests/gui/window_fixture.h"
+
+#include "dialogs/unit_blende.h"
+#include "platform/canvas.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/static_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+QColor BoxColour(const QLineEdit* box)
+{
+    return box->palette().color(QPalette::Base);
+}
+
+} // namespace
+
+class OrificeDialogTest : public WindowTest {
+protected:
+    TFBlende* dialog() const { return windows->FBlende; }
+    platform::Canvas& sketch() { return dialog()->PaintBox1->canvas(); }
+
+    // Shows the dialog without a modal loop, so a test can work in it and look at it.
+    void showDialog()
+    {
+        dialog()->show();
+        QApplication::setActiveWindow(dialog());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog()));
+        QApplication::processEvents();
+    }
+
+    // Types the three inputs, leaving each box with Tab. The reset button first puts "0" into all three,
+    // so the exits on the way clear the result without a message; the last exit computes.
+    void enterInputs(const QString& flow, const QString& diameter, const QString& headLoss)
+    {
+        clickButton(dialog()->SpeedButton2);
+        clickInto(dialog()->EFStrom);
+        typeInto(dialog()->EFStrom, flow);
+        pressTab();
+        typeInto(dialog()->EDurchm, diameter);
+        pressTab();
+        typeInto(dialog()->EDH, headLoss);
+        pressTab();
+    }
+
+    // Opens the dialog from the main window's orifice button, runs `inside` in its modal loop and closes it
+    // with its door button; returns when the main window's hand-over has run.
+    void runDialog(const std::function<void()>& inside)
+    {
+        QTimer::singleShot(0, [this, inside] {
+            QApplication::setActiveWindow(dialog());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog()));
+            inside();
+            clickButton(dialog()->SpeedButton1);
+        });
+        clickButton(form->BtnBlende);
+        // The window system gives the activation back to the main window.
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QApplication::processEvents();
+    }
+
+    bool sketchIsWhite()
+    {
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x)
+                if (sketch().pixel(x, y) != QColor(Qt::white))
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(OrificeDialogTest, FirstShowingTakesFlowAndDiameterAsTheMainWindowShowsThem)
+{
+    form->EQ->setText(QStringLiteral("  7,07"));
+    showDialog();
+    EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral("  7,07")); // unchanged, leading blanks included
+    EXPECT_EQ(dialog()->EDurchm->text(), QStringLiteral("50"));
+    EXPECT_EQ(dialog()->EDH->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog()->STD->text(), QString());
+    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0 "));
+    EXPECT_TRUE(sketchIsWhite());
+    EXPECT_EQ(focused(), dialog()->EFStrom);
+    EXPECT_EQ(BoxColour(dialog()->EFStrom), QColor(Qt::yellow));
+    EXPECT_EQ(dialog()->size(), QSize(250, 123));
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Blendenberechnung"));
+    EXPECT_EQ(dialog()->LbFStrom->text(), QStringLiteral("Förderstrom[m³/h]"));
+    EXPECT_EQ(dialog()->LbZeta->text(), QStringLiteral("Zeta-Wert"));
+    EXPECT_EQ(dialog()->SpeedButton1->toolTip(), QStringLiteral("Zurück"));
+    EXPECT_EQ(dialog()->SpeedButton2->toolTip(), QStringLiteral("Alles Neu"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(OrificeDialogTest, FlowInLitresPerSecondIsConvertedToCubicMetresPerHour)
+{
+    clickInto(form->Btn1);
+    ASSERT_FALSE(form->UnitsM3h);
+    clickInto(form->EQ);
+    typeInto(form->EQ, QStringLiteral("1"));
+    pressTab();
+    showDialog();
+    EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral("3,60"));
+}
+
+TEST_F(OrificeDialogTest, ValidInputsShowTheCoefficientAndTheBore)
+{
+    struct Case {
+        const char *flow, *diameter, *headLoss, *zeta, *bore;
+    };
+    const Case cases[] = {
+        {"10", "50", "1", "9,8 ", "30,7 "},
+        {"10", "50", "0,107", "1,0 ", "43,5 "}, // ζ = 1.049: close to 1 but valid
+        {"1", "50", "5", "4901,6 ", "7,7 "},
+        {"10", "50", "30,6", "300,0 ", "15,5 "},
+        {"10", "50", "30,7", "301,0 ", "15,5 "},
+    };
+    showDialog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flow) + " " + c.diameter + " " + c.headLoss);
+        enterInputs(QString::fromUtf8(c.flow), QString::fromUtf8(c.diameter), QString::fromUtf8(c.headLoss));
+        EXPECT_EQ(dialog()->STzeta->text(), QString::fromUtf8(c.zeta));
+        EXPECT_EQ(dialog()->STD->text(), QString::fromUtf8(c.bore));
+        EXPECT_EQ(BoxColour(dialog()->EDH), QColor(Qt::white));
+        EXPECT_EQ(focused(), dialog()->EFStrom); // Tab goes round the three boxes
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FLOAT_EQ(dialog()->OrificeBore, 15.458339f);
+}
+
+TEST_F(OrificeDialogTest, SketchDrawsPlateArrowheadsAndWholeMillimetres)
+{
+    showDialog();
+    enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
+    ASSERT_EQ(dialog()->STD->text(), QStringLiteral("30,7 "));
+    const QColor black(Qt::black), white(Qt::white);
+    struct Pixel {
+        int x, y;
+        bool black;
+        const char* what;
+    };
+    const Pixel pixels[] = {
+        {5, 5, false, "margin"},
+        {10, 10, true, "pipe wall"},
+        {85, 85, true, "pipe wall"},
+        {86, 50, false, "right of wall"},
+        {20, 30, false, "upstream bore"},
+        {42, 25, true, "plate above"},
+        {47, 70, true, "plate below"},
+        {44, 40, false, "orifice bore"},
+        {48, 25, false, "downstream"},
+        {5, 48, true, "axis dash"},
+        {14, 48, false, "axis gap"},
+        {47, 48, true, "axis end"},
+        {48, 32, true, "extension line"},
+        {63, 32, false, "after extension line"},
+        {60, 34, true, "upper arrowhead"},
+        {58, 37, true, "upper arrowhead"},
+        {57, 34, false, "beside arrow"},
+        {60, 60, true, "lower arrowhead"},
+        {81, 22, true, "pipe arrowhead"},
+        {81, 73, true, "pipe arrowhead"},
+        {60, 55, true, "bore dimension line"},
+        {81, 30, true, "pipe dimension line"},
+        {60, 40, false, "bore text ground"},
+        {81, 40, false, "diameter text ground"},
+    };
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(sketch().pixel(p.x, p.y), p.black ? black : white) << p.what << " " << p.x << "," << p.y;
+
+    // The two texts: 31 and 50 in the dialog's font, top-left at (50, 40) and (74, 40).
+    platform::Canvas expected(96, 96, sketch().devicePixelRatio());
+    expected.setFont(dialog()->font());
+    const struct {
+        int x;
+        const char* text;
+    } texts[] = {{50, "31"}, {74, "50"}};
+    for (const auto& t : texts) {
+        const QRect cell = expected.textOut(t.x, 40, QString::fromLatin1(t.text));
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                ASSERT_EQ(sketch().pixel(x, y), expected.pixel(x, y)) << t.text << " at " << x << "," << y;
+    }
+}
+
+TEST_F(OrificeDialogTest, CoefficientOfOneOrLessClearsTheResultWithAMessage)
+{
+    showDialog();
+    enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
+    clickInto(dialog()->EDH);
+    typeInto(dialog()->EDH, QStringLiteral("0,102"));
+    pressTab();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Falsche Eingabe"));
+    EXPECT_EQ(messages[0].icon, platform::MessageIcon::None);
+    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog()->STD->text(), QString());
+    EXPECT_TRUE(sketchIsWhite());
+    EXPECT_EQ(dialog()->EDH->text(), QStringLiteral("0,102")); // the inputs stay as typed
+}
+
+TEST_F(OrificeDialogTest, EmptiedBoxReadsZeroAndClearsWithoutAMessage)
+{
+    showDialog();
+    enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
+    clickInto(dialog()->EDurchm);
+    typeInto(dialog()->EDurchm, QString());
+    pressTab();
+    EXPECT_EQ(dialog()->EDurchm->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog()->STD->text(), QString());
+    EXPECT_TRUE(sketchIsWhite());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(OrificeDialogTest, ResetPutsZeroIntoTheInputsButKeepsTheResult)
+{
+    showDialog();
+    enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
+    QWidget* box = focused();
+    clickButton(dialog()->SpeedButton2);
+    for (QLineEdit* edit : {dialog()->EFStrom, dialog()->EDurchm, dialog()->EDH})
+        EXPECT_EQ(edit->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("9,8 "));
+    EXPECT_EQ(dialog()->STD->text(), QStringLiteral("30,7 "));
+    EXPECT_EQ(sketch().pixel(44, 25), QColor(Qt::black));
+    EXPECT_EQ(focused(), box); // the button takes no focus, so no box was left
+    EXPECT_FLOAT_EQ(dialog()->OrificeFlow, 10);
+}
+
+TEST_F(OrificeDialogTest, ShowingAgainKeepsInputsAndReadoutsButNotTheSketch)
+{
+    showDialog();
+    enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
+    dialog()->hide();
+    form->EQ->setText(QStringLiteral(" 12,00"));
+    showDialog();
+    EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral(" 12,00"));
+    EXPECT_EQ(dialog()->EDH->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog()->STzeta->text(),
+              QStringLiteral("9,8 ")); // a result for other inputs until a box is left
+    EXPECT_EQ(dialog()->STD->text(), QStringLiteral("30,7 "));
+    EXPECT_FLOAT_EQ(dialog()->OrificeZeta, 9.803107f);
+    EXPECT_TRUE(sketchIsWhite());
+}
+
+TEST_F(OrificeDialogTest, OnlyDigitsCommaBackspaceAndTabAreTyped)
+{
+    showDialog();
+    QLineEdit* box = dialog()->EFStrom;
+    typeInto(box, QStringLiteral("12"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(box, key);
+    QTest::keyClicks(box, QStringLiteral(".-+eA"));
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    EXPECT_EQ(focused(), box); // Enter never moves on
+    EXPECT_TRUE(dialog()->isVisible());
+    QTest::keyClicks(box, QStringLiteral(",5"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("12,"));
+    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0 ")); // nothing computed
+}
+
+TEST_F(OrificeDialogTest, PastedTextThatIsNoNumberStopsTheComputation)
+{
+    showDialog();
+    enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
+    clickInto(dialog()->EDurchm);
+    dialog()->EFStrom->setText(QStringLiteral("20")); // read before the diameter
+    dialog()->EDH->setText(QStringLiteral("2"));      // read after it
+    QApplication::clipboard()->setText(QStringLiteral("1,2,3"));
+    dialog()->EDurchm->selectAll();
+    QTest::keyClick(dialog()->EDurchm, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(dialog()->EDurchm->text(), QStringLiteral("1,2,3"));
+    pressTab();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("'1,2,3' is not a valid floating point value."));
+    EXPECT_EQ(messages[0].icon, platform::MessageIcon::Error);
+    EXPECT_FLOAT_EQ(dialog()->OrificeFlow, 20);
+    EXPECT_FLOAT_EQ(dialog()->OrificeDiameter, 50);
+    EXPECT_FLOAT_EQ(dialog()->OrificeHeadLoss, 1);
+    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("9,8 "));
+    EXPECT_EQ(dialog()->STD->text(), QStringLiteral("30,7 "));
+    EXPECT_EQ(sketch().pixel(44, 25), QColor(Qt::black));
+}
+
+TEST_F(OrificeDialogTest, ClosingWithoutAValidCoefficientChangesNothingInTheMainWindow)
+{
+    struct Case {
+        const char* headLoss;
+        const char* zeta;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {nullptr, "0 ", 0}, // closed at once: nothing computed since start
+        {"0", "0", 0},      // cleared
+        {"0,015", "0", 1},  // rejected: ζ = 0.96 at 80 mm
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headLoss ? c.headLoss : "closed at once");
+        TearDown();
+        SetUp();
+        ASSERT_EQ(focused(), form->ED);
+        const QString flow = form->EQ->text();
+        runDialog([&] {
+            if (c.headLoss)
+                enterInputs(QStringLiteral("10"), QStringLiteral("80"), QString::fromLatin1(c.headLoss));
+        });
+        EXPECT_FALSE(dialog()->isVisible());
+        EXPECT_EQ(dialog()->STzeta->text(), QString::fromLatin1(c.zeta));
+        EXPECT_EQ(messages.size(), c.messages);
+        EXPECT_FALSE(form->Panel2->isVisible());
+        EXPECT_TRUE(form->Label5->isVisible());
+        EXPECT_EQ(form->EZeta->text(), QStringLiteral("0"));
+        EXPECT_EQ(form->ELaen->text(), QStringLiteral("100"));
+        EXPECT_EQ(form->ED->text(), QStringLiteral("50"));
+        EXPECT_EQ(form->EQ->text(), flow);
+        EXPECT_EQ(focused(), form->ED);
+    }
+}
+
+TEST_F(OrificeDialogTest, HandOverOpensTheZetaPanelWithTheOrificesCoefficientAndDiameter)
+{
+    clickInto(form->EQ);
+    typeInto(form->EQ, QStringLiteral("10"));
+    pressTab();
+    runDialog([this] { enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1")); });
+    EXPECT_TRUE(form->Panel2->isVisible());
+    EXPECT_FALSE(form->Label5->isVisible());
+    EXPECT_FALSE(form->BtnZeta->isEnabled());
+    EXPECT_EQ(form->EZeta->text(), QStringLiteral("64,2 ")); // with its blank
+    EXPECT_EQ(form->ELaen->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->ED->text(), QStringLiteral("80"));
+    EXPECT_EQ(focused(), form->EQ);
+
+    // Once applied, the head loss is the orifice's own: v²·ζ/(2·9.81) at 10 m³/h in 80 mm, about 1 m.
+    // With the old length of 100 m it would be 1,4.
+    pressTab();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FLOAT_EQ(form->State.ZetaSum, 64.2f);
+    EXPECT_EQ(form->State.PipeLength, 0.0f);
+    EXPECT_EQ(form->State.Diameter, 80.0f);
+    EXPECT_EQ(form->LbDh->text(), QStringLiteral("1,0  "));
+}

@@ -1,14 +1,116 @@
 #include "scale/geometry.h"
 
+#include "platform/number_text.h"
+
+#include <cmath>
+#include <limits>
+
 namespace scale {
 
-std::optional<int> RoundPixel(double) { return 0; }
-int XFromVelocity(double, int) { return 0; }
-double VelocityFromX(int, int) { return 1; }
-std::optional<RowScale> FlowRowScale(const hydraulics::FlowState&, bool, int) { return std::nullopt; }
-std::optional<RowScale> HeadLossRowScale(const hydraulics::FlowState&, int) { return std::nullopt; }
-QString HeadLossText(double) { return {}; }
-QString VelocityText(double) { return {}; }
-QString FlowText(double, bool) { return {}; }
+namespace {
+
+// A value narrowed to 32 bits, or nullopt when it is no finite 32-bit number.
+std::optional<float> Narrowed(long double value)
+{
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+// The row through the quantity a at x = 10 and b at x = 2 · W + 10.
+std::optional<RowScale> RowFromAnchors(long double a, long double b, int decadeWidth)
+{
+    if (!(std::isfinite(a) && a > 0 && std::isfinite(b) && b > 0))
+        return std::nullopt;
+    const long double logA = Log10(a);
+    const long double logB = Log10(b);
+    if (logA == logB)
+        return std::nullopt;
+    const std::optional<float> s = Narrowed(-2.0L * decadeWidth / (logA - logB));
+    if (!s || *s == 0)
+        return std::nullopt;
+    const std::optional<float> o = Narrowed(static_cast<long double>(*s) * logA - 10);
+    if (!o)
+        return std::nullopt;
+    return RowScale{*s, *o};
+}
+
+} // namespace
+
+std::optional<int> RoundPixel(long double x)
+{
+    if (std::isnan(x))
+        return std::nullopt;
+    const long double limit = PixelLimit;
+    if (x >= limit)
+        return PixelLimit;
+    if (x <= -limit)
+        return -PixelLimit;
+    return static_cast<int>(std::nearbyint(x)); // the default rounding mode: halves to even
+}
+
+long double Log10(long double a)
+{
+    return std::log(a) / std::log(10.0L);
+}
+
+int XFromVelocity(double velocity, int decadeWidth)
+{
+    const long double v = velocity;
+    if (!(v > 0))
+        return -PixelLimit;
+    const std::optional<int> x = RoundPixel((Log10(v) + 1) * decadeWidth);
+    return x ? *x + 10 : -PixelLimit;
+}
+
+double VelocityFromX(int x, int decadeWidth)
+{
+    const long double decades = (static_cast<long double>(x) - 10) / decadeWidth;
+    return static_cast<double>(std::exp(std::log(10.0L) * decades) / 10);
+}
+
+std::optional<RowScale> FlowRowScale(const hydraulics::FlowState& state, bool unitsM3h, int decadeWidth)
+{
+    // In l/s the anchors are 0.1 / 3.6 and 10 / 3.6 m/s: the flow in m³/h there is the flow in l/s at
+    // 0.1 and 10 m/s.
+    const double lo = unitsM3h ? 0.1 : 1.0 / 36;
+    const double hi = unitsM3h ? 10.0 : 25.0 / 9;
+    return RowFromAnchors(hydraulics::FlowFromVelocity(state, lo), hydraulics::FlowFromVelocity(state, hi),
+                          decadeWidth);
+}
+
+std::optional<RowScale> HeadLossRowScale(const hydraulics::FlowState& state, int decadeWidth)
+{
+    return RowFromAnchors(hydraulics::HeadLoss(state, false, 0.1).headLoss,
+                          hydraulics::HeadLoss(state, false, 10).headLoss, decadeWidth);
+}
+
+RowScale VelocityRowScale(int decadeWidth)
+{
+    return RowScale{static_cast<float>(decadeWidth), -10.0f};
+}
+
+std::optional<int> TickX(const RowScale& row, int n, int shift)
+{
+    return RoundPixel((Log10(n) - shift) * static_cast<long double>(row.s) - row.o);
+}
+
+QString HeadLossText(double headLoss)
+{
+    if (!std::isfinite(headLoss))
+        return QStringLiteral("---");
+    return numtext::FormatPattern(headLoss, headLoss >= 100 ? "##0   " : "#0.0  ");
+}
+
+QString VelocityText(double velocity)
+{
+    return numtext::FormatPattern(velocity, "  #0.00 ");
+}
+
+QString FlowText(double flowM3h, bool unitsM3h)
+{
+    const double f = unitsM3h ? 1.0 : 3.6;
+    return numtext::FormatPattern(flowM3h / f, flowM3h < 10 * f ? "  #0.00" : " ###0.0");
+}
 
 } // namespace scale

@@ -2,7 +2,8 @@
 // three rows, and the texts of the three readouts. Pure arithmetic, no drawing.
 //
 // x is in the scale box's coordinates: 0.1 m/s at x = 10, 1 m/s at DecadeWidth + 10, 10 m/s at
-// 2 · DecadeWidth + 10. "Rounded" is to the nearest integer, halves to even.
+// 2 · DecadeWidth + 10. "Rounded" is to the nearest integer, halves to even. log10 a is taken as
+// ln a / ln 10 and 10^a as e^(a · ln 10), in long double; only s and o of a row are narrowed to float.
 #pragma once
 
 #include "hydraulics/flow_model.h"
@@ -17,12 +18,18 @@ namespace scale {
 constexpr int PixelLimit = 1 << 20;
 
 // Rounds to the nearest integer, halves to even, clamped to ±PixelLimit; NaN gives nullopt.
-std::optional<int> RoundPixel(double x);
+std::optional<int> RoundPixel(long double x);
 
+// log10 a as ln a / ln 10.
+long double Log10(long double a);
+
+// rounded((log10 v + 1) · W) + 10. A velocity that is not positive (or NaN) lies at -PixelLimit, an
+// infinite one at +PixelLimit + 10: far outside the box, never an overflow.
 int XFromVelocity(double velocity, int decadeWidth);
+// e^(ln 10 · (x − 10) / W) / 10, the inverse of XFromVelocity on whole pixels. Needs W > 0.
 double VelocityFromX(int x, int decadeWidth);
 
-// Pixels per decade (s) and offset (o) of a row, both narrowed to 32 bits: x = s · log10 q − o.
+// Pixels per decade (s) and offset (o) of a row, both narrowed to 32 bits.
 struct RowScale {
     float s = 0;
     float o = 0;
@@ -31,10 +38,17 @@ struct RowScale {
 std::optional<RowScale> FlowRowScale(const hydraulics::FlowState& state, bool unitsM3h, int decadeWidth);
 // The head-loss row; nullopt when the loss at an anchor is not positive and finite (e.g. L = 0, ζ = 0).
 std::optional<RowScale> HeadLossRowScale(const hydraulics::FlowState& state, int decadeWidth);
+// The velocity row: s = W and o = −10, so that its ticks lie where XFromVelocity puts the velocity.
+RowScale VelocityRowScale(int decadeWidth);
 
-// The three readouts as the main window shows them, with the user's separators.
-QString HeadLossText(double headLoss);                 // "#0.0  " below 100, "##0   " from 100 on
-QString VelocityText(double velocity);                 // "  #0.00 "
-QString FlowText(double flowM3h, bool unitsM3h);       // "  #0.00" below 10 of the unit, else " ###0.0"
+// x of the tick for the whole number n: rounded((log10 n − shift) · s − o). The velocity and head-loss
+// rows use shift 1, the flow row 0. nullopt when the position is not a number.
+std::optional<int> TickX(const RowScale& row, int n, int shift);
+
+// The three readouts as the main window shows them, with the user's separators; "---" for a value
+// that is not finite.
+QString HeadLossText(double headLoss);           // "#0.0  " below 100, "##0   " from 100 on
+QString VelocityText(double velocity);           // "  #0.00 "
+QString FlowText(double flowM3h, bool unitsM3h); // "  #0.00" below 10 of the unit, else " ###0.0"
 
 } // namespace scale

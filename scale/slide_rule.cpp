@@ -1,11 +1,135 @@
 #include "scale/slide_rule.h"
 
+#include "platform/number_text.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
 namespace scale {
 
+namespace {
+
+const QColor Silver(192, 192, 192);
+const QColor Aqua(0, 255, 255);
+const QColor Grey(128, 128, 128);
+const QColor DarkBlue(0, 0, 128);
+
+} // namespace
+
+// The ticks of a row: n = i · 10^j for j = 0 … lastDecade and i = firstI … lastI; the label shows
+// n / labelDivisor; x = rounded((log10 n − shift) · s − o).
+struct SlideRule::RowTicks {
+    int firstI;
+    int lastI;
+    int lastDecade;
+    int shift;
+    int labelDivisor;
+};
+
 SlideRule::SlideRule(platform::Canvas& scales, platform::Canvas& strip) : scales_(scales), strip_(strip) {}
-void SlideRule::DrawScales(const hydraulics::FlowState&, bool) {}
-void SlideRule::DrawHairline(int, bool) {}
-int SlideRule::PlaceScaleLabel(int, int prev, int, const QString&) { return prev; }
-QImage SlideRule::ThumbPicture() { return QImage(16, 16, QImage::Format_RGB32); }
+
+void SlideRule::DrawScales(const hydraulics::FlowState& state, bool unitsM3h)
+{
+    const int c = RoundPixel((ScaleHeight - 10) / 3.0L).value_or(0);
+    scales_.setPenMode(platform::PenMode::Copy);
+    scales_.setBrushColor(Qt::white);
+    scales_.fillRect(0, 0, scales_.width(), scales_.height());
+    scales_.setTextAlign(platform::TextAlign::BottomCenter);
+
+    const int end = 2 * DecadeWidth + 10;
+    for (int r = 1; r <= 3; ++r) {
+        scales_.setPenColor(Silver);
+        scales_.line(end, r * c, 10, r * c);
+        scales_.setPenColor(Qt::black);
+        scales_.line(end, r * c + 1, 10, r * c + 1);
+    }
+    drawRow(c, FlowRowScale(state, unitsM3h, DecadeWidth), RowTicks{1, 9, 2, 0, 1});
+    drawRow(2 * c, VelocityRowScale(DecadeWidth), RowTicks{2, 10, 2, 1, 100});
+    drawRow(3 * c, HeadLossRowScale(state, DecadeWidth), RowTicks{1, 9, 3, 1, 10});
+
+    scales_.setPenColor(Qt::black);
+    scales_.setPenMode(platform::PenMode::Xor);
+}
+
+void SlideRule::drawRow(int baseY, const std::optional<RowScale>& row, const RowTicks& ticks)
+{
+    if (!row)
+        return;
+    int prev = 1;
+    int decade = 1;
+    for (int j = 0; j <= ticks.lastDecade; ++j, decade *= 10) {
+        for (int i = ticks.firstI; i <= ticks.lastI; ++i) {
+            const int n = i * decade;
+            const std::optional<int> x = TickX(*row, n, ticks.shift);
+            if (!x)
+                continue;
+            scales_.setPenColor(Qt::black);
+            scales_.line(*x, baseY, *x, baseY - 4);
+            const QString label = numtext::FormatShortest(static_cast<double>(n) / ticks.labelDivisor);
+            prev = PlaceScaleLabel(*x, prev, baseY - 3, label);
+        }
+    }
+}
+
+int SlideRule::PlaceScaleLabel(int x, int prev, int y, const QString& text)
+{
+    const int k = RoundPixel((ScaleHeight - 10) / 6.0L + 2).value_or(0);
+    const int w = scales_.textWidth(text);
+    scales_.setBrushColor(Qt::white);
+    const bool fits = x - prev > w / 2.0 + 2;
+    if (!fits && !text.contains(u'1'))
+        return prev;
+    if (!fits) // a power of ten is always shown: it wipes out the label before it
+        scales_.fillRect(prev - LastLabelWidth, y - k, prev, y);
+    scales_.setPenColor(Qt::black);
+    scales_.setTextAlign(platform::TextAlign::BottomCenter);
+    scales_.textOut(x, y, text);
+    LastLabelWidth = static_cast<std::uint8_t>(w);
+    return x + LastLabelWidth / 2;
+}
+
+void SlideRule::DrawHairline(int x, bool thumb)
+{
+    x = std::clamp(x, -PixelLimit, PixelLimit);
+    // XOR on white: aqua shows red, grey shows dark grey; the same pair drawn again restores the box.
+    scales_.setPenMode(platform::PenMode::Xor);
+    scales_.setPenColor(Aqua);
+    scales_.line(x, 0, x, ScaleHeight);
+    scales_.setPenColor(Grey);
+    scales_.line(x + 1, 0, x + 1, ScaleHeight);
+    scales_.setPenColor(Qt::black);
+    if (!thumb)
+        return;
+    strip_.setPenMode(platform::PenMode::Copy);
+    strip_.setBrushColor(Grey);
+    strip_.fillRect(0, 0, strip_.width(), strip_.height());
+    strip_.copyRect(QPoint(x - ThumbCentre, 0), this->thumb(), QRect(0, 0, ThumbWidth, ThumbHeight));
+}
+
+const QImage& SlideRule::thumb()
+{
+    // Made at the strip's pixel ratio, so that the copy is one to one in device pixels and stays crisp.
+    if (thumb_.isNull() || thumb_.devicePixelRatio() != strip_.devicePixelRatio())
+        thumb_ = ThumbPicture(strip_.devicePixelRatio());
+    return thumb_;
+}
+
+QImage SlideRule::ThumbPicture(qreal devicePixelRatio)
+{
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QImage image(qRound(ThumbWidth * dpr), qRound(ThumbHeight * dpr), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Grey);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // A grip with three grooves, tapering to a point over the hairline (column 8).
+    const QRect blue[] = {{6, 1, 5, 1}, {5, 2, 7, 8}, {6, 10, 5, 1}, {7, 11, 3, 1}, {8, 12, 1, 3}};
+    for (const QRect& r : blue)
+        p.fillRect(r, DarkBlue);
+    for (int groove : {4, 6, 8})
+        p.fillRect(QRect(6, groove, 5, 1), Grey);
+    return image;
+}
 
 } // namespace scale

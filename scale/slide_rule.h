@@ -4,10 +4,13 @@
 
 #include "hydraulics/flow_model.h"
 #include "platform/canvas.h"
+#include "scale/geometry.h"
 
 #include <QImage>
+#include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace scale {
 
@@ -23,15 +26,25 @@ public:
     // Redraws the ruled lines, ticks and labels of the three rows and leaves the scale box in XOR mode.
     // Rows without defined anchors are left without ticks.
     void DrawScales(const hydraulics::FlowState& state, bool unitsM3h);
-    // XOR-draws the hairline at x; with `thumb` also clears the strip and copies the thumb picture to x.
+    // XOR-draws the hairline at x (drawing it twice at the same x restores the box); with `thumb` also
+    // clears the strip and copies the thumb picture so that its column 8 stands under the hairline.
     void DrawHairline(int x, bool thumb);
     // Draws a label or leaves it out; returns the new right edge of the row's labels.
     int PlaceScaleLabel(int x, int prev, int y, const QString& text);
 
-    // The 16 × 16 thumb picture: grey ground with a dark-blue grip mark.
-    static QImage ThumbPicture();
+    // The thumb picture, 18 × 16 logical pixels at the given pixel ratio: a 16 × 16 grey picture with a
+    // dark-blue grip mark centred on column 8, and two more grey columns on its right.
+    static QImage ThumbPicture(qreal devicePixelRatio = 1.0);
+
+    static constexpr int ThumbWidth = 18;
+    static constexpr int ThumbHeight = 16;
+    static constexpr int ThumbCentre = 8;
 
 private:
+    struct RowTicks;
+    void drawRow(int baseY, const std::optional<RowScale>& row, const RowTicks& ticks);
+    const QImage& thumb();
+
     platform::Canvas& scales_;
     platform::Canvas& strip_;
     QImage thumb_;

@@ -1,0 +1,256 @@
+#include "scale/geometry.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+using scale::PixelLimit;
+
+namespace {
+
+constexpr int W = 250;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+hydraulics::FlowState StartState(float diameter = 50)
+{
+    hydraulics::FlowState s;
+    s.Diameter = diameter;
+    s.Viscosity = 1;
+    s.PipeLength = 100;
+    s.ZetaSum = 0;
+    s.Velocity = 1;
+    s.RoughnessClass = 3;
+    return s;
+}
+
+// The ticks of the flow row (1 … 900 of the unit shown) that fall inside the 520-pixel box.
+std::map<int, int> FlowTicksInBox(const scale::RowScale& row)
+{
+    std::map<int, int> inside;
+    for (int decade = 1; decade <= 100; decade *= 10)
+        for (int i = 1; i <= 9; ++i)
+            if (const auto x = scale::TickX(row, i * decade, 0); x && *x >= 0 && *x < 520)
+                inside[i * decade] = *x;
+    return inside;
+}
+
+} // namespace
+
+TEST(RoundPixel, RoundsHalvesToEvenAndClamps)
+{
+    const struct {
+        long double in;
+        int out;
+    } cases[] = {
+        {0.5L, 0},   {1.5L, 2},    {2.5L, 2},          {-0.5L, 0},          {-1.5L, -2},
+        {-2.5L, -2}, {2.4999L, 2}, {47.68L, 48},       {1e30L, PixelLimit}, {-1e30L, -PixelLimit},
+        {Inf, PixelLimit},         {-Inf, -PixelLimit}, {PixelLimit + 0.4L, PixelLimit},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scale::RoundPixel(c.in), c.out) << static_cast<double>(c.in);
+    EXPECT_FALSE(scale::RoundPixel(NaN).has_value());
+}
+
+TEST(XFromVelocity, PutsTheDecadesOnTheScale)
+{
+    const struct {
+        double v;
+        int x;
+    } cases[] = {
+        {0.1, 10}, {0.1f, 10}, {1, 260}, {10, 510}, {10.0f, 510}, {0.09, -1}, {2, 335}, {100, 760},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scale::XFromVelocity(c.v, W), c.x) << c.v;
+}
+
+TEST(XFromVelocity, VelocityWithoutLogarithmLiesFarLeftWithoutOverflow)
+{
+    for (double v : {0.0, -0.0, -1.0, NaN, -Inf})
+        EXPECT_EQ(scale::XFromVelocity(v, W), -PixelLimit) << v;
+    EXPECT_EQ(scale::XFromVelocity(Inf, W), PixelLimit + 10);
+    EXPECT_EQ(scale::XFromVelocity(std::numeric_limits<double>::denorm_min(), W), -80567);
+    EXPECT_EQ(scale::XFromVelocity(std::numeric_limits<double>::max(), W), 77324);
+}
+
+TEST(VelocityFromX, IsTheInverseOnWholePixelsAfterStoringAsFloat)
+{
+    EXPECT_DOUBLE_EQ(scale::VelocityFromX(10, W), 0.1);
+    EXPECT_DOUBLE_EQ(scale::VelocityFromX(260, W), 1);
+    EXPECT_NEAR(scale::VelocityFromX(510, W), 10, 1e-13);
+    EXPECT_NEAR(scale::VelocityFromX(261, W) / scale::VelocityFromX(260, W), 1.0093, 1e-4);
+    for (int x = -400; x <= 900; ++x)
+        ASSERT_EQ(scale::XFromVelocity(static_cast<float>(scale::VelocityFromX(x, W)), W), x) << x;
+}
+
+TEST(VelocityRow, TicksLieWhereTheVelocityIs)
+{
+    const scale::RowScale row = scale::VelocityRowScale(W);
+    // n is the label value times 100.
+    const std::map<int, int> expected = {{9, -1}, {10, 10}, {20, 85}, {100, 260}, {1000, 510}};
+    for (const auto& [n, x] : expected)
+        EXPECT_EQ(scale::TickX(row, n, 1), x) << n;
+}
+
+TEST(FlowRow, FiftyMillimetresInBothUnits)
+{
+    const struct {
+        bool unitsM3h;
+        int n;
+        int x;
+    } cases[] = {
+        {true, 1, 48},   {true, 10, 298},  {true, 70, 509}, {true, 80, 523},
+        {false, 1, 187}, {false, 10, 437}, {false, 20, 512}, {false, 30, 556},
+    };
+    for (const auto& c : cases) {
+        const auto row = scale::FlowRowScale(StartState(), c.unitsM3h, W);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_FLOAT_EQ(row->s, 250); // flow is proportional to velocity
+        EXPECT_EQ(scale::TickX(*row, c.n, 0), c.x) << c.n << (c.unitsM3h ? " m3/h" : " l/s");
+    }
+}
+
+TEST(FlowRow, TicksInsideTheBoxDependOnDiameterAndUnit)
+{
+    const struct {
+        float diameter;
+        bool unitsM3h;
+        std::map<int, int> inside;
+    } cases[] = {
+        {5, true, {}},
+        {5, false, {}},
+        {20, false, {{1, 386}, {2, 461}, {3, 505}}},
+        {1000, true, {{300, 16}, {400, 48}, {500, 72}, {600, 92}, {700, 108}, {800, 123}, {900, 136}}},
+    };
+    for (const auto& c : cases) {
+        const auto row = scale::FlowRowScale(StartState(c.diameter), c.unitsM3h, W);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(FlowTicksInBox(*row), c.inside) << c.diameter << (c.unitsM3h ? " m3/h" : " l/s");
+    }
+}
+
+TEST(FlowRow, LitresPerSecondShiftTheTicksByTheLogOfThreePointSix)
+{
+    const auto m3h = scale::FlowRowScale(StartState(), true, W);
+    const auto ls = scale::FlowRowScale(StartState(), false, W);
+    ASSERT_TRUE(m3h && ls);
+    EXPECT_NEAR(m3h->o - ls->o, 250 * std::log10(3.6), 1e-3);
+    for (int n : {1, 10})
+        EXPECT_EQ(*scale::TickX(*ls, n, 0) - *scale::TickX(*m3h, n, 0), 139) << n;
+}
+
+TEST(HeadLossRow, StartStateStretchesBetweenTheLossesAtTheAnchors)
+{
+    const auto row = scale::HeadLossRowScale(StartState(), W);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_NEAR(row->s, 138.89, 0.01);
+    // n is the label value times 10: 0.1, 1, 10, 100, 200 m.
+    const std::map<int, int> expected = {{1, 52}, {10, 191}, {100, 329}, {1000, 468}, {2000, 510}};
+    for (const auto& [n, x] : expected)
+        EXPECT_EQ(scale::TickX(*row, n, 1), x) << n;
+}
+
+TEST(HeadLossRow, LocalLossesAloneGrowWithTheSquareOfTheVelocity)
+{
+    hydraulics::FlowState s = StartState();
+    s.PipeLength = 0;
+    s.ZetaSum = 5;
+    const auto row = scale::HeadLossRowScale(s, W);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_FLOAT_EQ(row->s, 125);
+}
+
+TEST(RowAnchors, UndefinedAnchorsLeaveTheRowOut)
+{
+    const struct {
+        const char* what;
+        float diameter, viscosity, length, zeta;
+        bool flowRow, headLossRow;
+    } cases[] = {
+        {"start", 50, 1, 100, 0, true, true},
+        {"zero diameter", 0, 1, 100, 0, false, false},
+        {"negative diameter", -50, 1, 100, 0, true, false},
+        {"zero viscosity", 50, 0, 100, 0, true, false},
+        {"no length, no loss coefficients", 50, 1, 0, 0, true, false},
+        {"huge diameter", 3e38f, 1, 100, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        hydraulics::FlowState s = StartState(c.diameter);
+        s.Viscosity = c.viscosity;
+        s.PipeLength = c.length;
+        s.ZetaSum = c.zeta;
+        for (bool unitsM3h : {true, false})
+            EXPECT_EQ(scale::FlowRowScale(s, unitsM3h, W).has_value(), c.flowRow) << c.what;
+        EXPECT_EQ(scale::HeadLossRowScale(s, W).has_value(), c.headLossRow) << c.what;
+    }
+}
+
+TEST(RowTicks, HugeDiameterKeepsEveryTickWithinThePixelLimit)
+{
+    const auto row = scale::FlowRowScale(StartState(3e38f), true, W);
+    ASSERT_TRUE(row.has_value());
+    for (int n : {1, 9, 900}) {
+        const auto x = scale::TickX(*row, n, 0);
+        ASSERT_TRUE(x.has_value());
+        EXPECT_GE(*x, -PixelLimit);
+        EXPECT_LE(*x, PixelLimit);
+    }
+}
+
+class ReadoutText : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(ReadoutText, HeadLossSwitchesPatternAtOneHundred)
+{
+    const struct {
+        double h;
+        const char* text;
+    } cases[] = {
+        {3.1616, "3,2  "}, {0.04, "0,0  "}, {99.94, "99,9  "}, {99.96, "100,0  "},
+        {100, "100   "},   {100.4, "100   "}, {1234.5, "1235   "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scale::HeadLossText(c.h), QString::fromUtf8(c.text)) << c.h;
+}
+
+TEST_F(ReadoutText, FlowShowsTwoDecimalsBelowTenOfItsUnit)
+{
+    const struct {
+        double flowM3h;
+        bool unitsM3h;
+        const char* text;
+    } cases[] = {
+        {7.0686, true, "  7,07"}, {7.0686, false, "  1,96"}, {12.5, true, " 12,5"},
+        {9.99, true, "  9,99"},   {45, false, " 12,5"},      {36, false, " 10,0"},
+        {9.999, true, "  10,00"}, {1234.56, true, " 1234,6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scale::FlowText(c.flowM3h, c.unitsM3h), QString::fromUtf8(c.text)) << c.flowM3h;
+}
+
+TEST_F(ReadoutText, VelocityAndTheUsersSeparator)
+{
+    EXPECT_EQ(scale::VelocityText(1), QStringLiteral("  1,00 "));
+    EXPECT_EQ(scale::VelocityText(0.1415), QStringLiteral("  0,14 "));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(scale::VelocityText(1), QStringLiteral("  1.00 "));
+    EXPECT_EQ(scale::HeadLossText(3.1616), QStringLiteral("3.2  "));
+    EXPECT_EQ(scale::FlowText(7.0686, true), QStringLiteral("  7.07"));
+}
+
+TEST_F(ReadoutText, NoNumberShowsDashes)
+{
+    for (double bad : {NaN, Inf, -Inf}) {
+        EXPECT_EQ(scale::HeadLossText(bad), QStringLiteral("---"));
+        EXPECT_EQ(scale::VelocityText(bad), QStringLiteral("---"));
+        for (bool unitsM3h : {true, false})
+            EXPECT_EQ(scale::FlowText(bad, unitsM3h), QStringLiteral("---"));
+    }
+}

@@ -1,0 +1,495 @@
+// The load-unit dialog driven through its real widgets: presets, counts typed into the grid's cell editor,
+// the number of dwellings, the key filter, which cells can become current, languages and locales, and the
+// hand-over of the demand to the main window's flow box.
+#include "tests/gui/window_fixture.h"
+
+#include "dialogs/unit_belastung.h"
+#include "i18n/i18n.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/static_text.h"
+#include "platform/string_grid.h"
+#include "platform/tag.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int SumRow = 17;
+
+QStringList Column(const platform::StringGrid* grid, int col)
+{
+    QStringList texts;
+    for (int r = 1; r <= 16; ++r)
+        texts << grid->cell(col, r);
+    return texts;
+}
+
+QStringList Texts(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* t : texts)
+        list << QString::fromUtf8(t);
+    return list;
+}
+
+const QStringList FlatCounts = Texts({"0", "0", "0", "0", "1", "2", "1", "1", "0", "0", "1", "0", "0", "0", "0", "0"});
+const QStringList FlatTotals =
+    Texts({"0", "0", "0", "0", "0,25", "1", "1", "1", "0", "0", "2,5", "0", "0", "0", "0", "0"});
+const QStringList HouseCounts = Texts({"0", "1", "0", "0", "2", "3", "1", "2", "0", "0", "1", "0", "0", "0", "0", "0"});
+const QStringList HouseTotals =
+    Texts({"0", "2,5", "0", "0", "0,5", "1,5", "1", "2", "0", "0", "2,5", "0", "0", "0", "0", "0"});
+
+} // namespace
+
+class LoadUnitDialog : public WindowTest {
+protected:
+    TFBelW* dialog() const { return windows->FBelW; }
+    platform::StringGrid* grid() const { return dialog()->StringGrid1; }
+    QString sum() const { return grid()->cell(3, SumRow); }
+    QString litres() const { return dialog()->L_S->text(); }
+    QString cubicMetres() const { return dialog()->m3_h->text(); }
+
+    void showDialog()
+    {
+        dialog()->show();
+        QApplication::setActiveWindow(dialog());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog()));
+        QApplication::processEvents();
+    }
+
+    void clickCell(int col, int row)
+    {
+        const QRect r = grid()->visualRect(grid()->model()->index(row, col));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    }
+
+    // Makes (0, row) current by a click and types `keys` over the text of its editor.
+    void typeIntoCell(int row, const QString& keys)
+    {
+        clickCell(0, row);
+        QLineEdit* editor = grid()->cellEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(focused(), editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, keys);
+    }
+
+    // Types over the number of dwellings, key by key through the dialog's key filter.
+    void typeDwellings(const QString& keys)
+    {
+        clickInto(dialog()->Einheiten);
+        ASSERT_EQ(focused(), dialog()->Einheiten);
+        typeInto(dialog()->Einheiten, keys);
+    }
+
+    void clearCell(int row)
+    {
+        clickCell(0, row);
+        ASSERT_EQ(focused(), grid()->cellEditor());
+        QTest::keyClick(grid()->cellEditor(), Qt::Key_Backspace);
+    }
+
+    // Picks a dwelling type in the preset box by keyboard, the way a user does.
+    void pickHouse()
+    {
+        dialog()->ComboBox1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog()->ComboBox1, Qt::Key_Down);
+        QApplication::processEvents();
+    }
+
+    QPoint current() const { return {grid()->currentColumn(), grid()->currentRow()}; }
+};
+
+TEST_F(LoadUnitDialog, LaidOutAsDesigned)
+{
+    TFBelW* d = dialog();
+    EXPECT_EQ(d->size(), QSize(275, 384));
+    EXPECT_EQ(d->font().pixelSize(), 11);
+    struct Place { QWidget* control; const char* name; QRect rect; int tag; };
+    const Place places[] = {
+        {d->ComboBox1, "ComboBox1", {168, 1, 98, 21}, 211},
+        {d->StringGrid1, "StringGrid1", {8, 24, 258, 291}, 0},
+        {d->Einheiten, "Einheiten", {96, 328, 52, 21}, 0},
+        {d->L_S, "L_S", {96, 360, 40, 17}, 0},
+        {d->m3_h, "m3_h", {169, 360, 40, 17}, 0},
+        {d->BtnClose, "BtnClose", {248, 357, 20, 20}, 209},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->objectName(), QString::fromLatin1(p.name));
+        EXPECT_EQ(p.control->geometry(), p.rect) << p.name;
+        EXPECT_EQ(platform::Tag(p.control), p.tag) << p.name;
+    }
+    struct LabelPlace { QLabel* label; const char* name; QPoint pos; int tag; const char* text; };
+    const LabelPlace labels[] = {
+        {d->Label3, "Label3", {8, 7}, 203, "Belastungswerte / Wohneinheit"},
+        {d->Label1, "Label1", {15, 330}, 205, "Wohneinheiten"},
+        {d->Label2, "Label2", {16, 361}, 207, "Wasserbedarf"},
+        {d->Label4, "Label4", {141, 361}, 33, "l/s"},
+        {d->Label5, "Label5", {214, 361}, 17, "m³/h"},
+    };
+    for (const LabelPlace& l : labels) {
+        EXPECT_EQ(l.label->objectName(), QString::fromLatin1(l.name));
+        EXPECT_EQ(l.label->pos(), l.pos) << l.name;
+        EXPECT_EQ(platform::Tag(l.label), l.tag) << l.name;
+        EXPECT_EQ(l.label->text(), QString::fromUtf8(l.text)) << l.name;
+        EXPECT_EQ(l.label->size(), l.label->sizeHint()) << l.name << " grows with its caption";
+    }
+    EXPECT_EQ(platform::Tag(d), 201);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Belastungswerte nach ÖNORM B2531 T1"));
+    EXPECT_EQ(d->BtnClose->toolTip(), QStringLiteral("Zurück"));
+    EXPECT_EQ(d->ComboBox1->toolTip(), QStringLiteral("Setzt Standardwerte für Anz."));
+    EXPECT_EQ(d->Einheiten->text(), QStringLiteral("1"));
+    EXPECT_EQ(grid()->defaultRowHeight(), 15);
+    EXPECT_EQ(grid()->rowHeight(SumRow), 15 + 1); // every row has the default height, plus its grid line
+    EXPECT_EQ(QList<int>({grid()->colWidth(0), grid()->colWidth(1), grid()->colWidth(2), grid()->colWidth(3)}),
+              QList<int>({30, 160, 30, 30}));
+    EXPECT_EQ(grid()->columnCount(), 4);
+    EXPECT_EQ(grid()->rowCount(), 18);
+}
+
+TEST_F(LoadUnitDialog, GridHoldsHeadingsNamesAndLoadValues)
+{
+    EXPECT_EQ(QStringList({grid()->cell(0, 0), grid()->cell(1, 0), grid()->cell(2, 0), grid()->cell(3, 0)}),
+              Texts({"Anz.", "Entnahmestelle", "BW", "ges."}));
+    EXPECT_EQ(grid()->cell(1, SumRow), QStringLiteral("Summe"));
+    EXPECT_EQ(grid()->cell(1, 1), QStringLiteral("Auslaufventil NW10"));
+    EXPECT_EQ(grid()->cell(1, 5), QStringLiteral("Spülkasten, Bidet u. dgl."));
+    EXPECT_EQ(grid()->cell(1, 16), QStringLiteral("Gewerbe- Spül-/Waschmaschine"));
+    EXPECT_EQ(Column(grid(), 2), Texts({"1,0", "2,5", "16", "36", "0,25", "0,5", "1,0", "1,0", "0,5", "1,0", "2,5",
+                                        "0,5", "1,0", "6,0", "11", "2,5"}));
+}
+
+TEST_F(LoadUnitDialog, ShowingLoadsTheFlat)
+{
+    showDialog();
+    EXPECT_EQ(dialog()->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(dialog()->ComboBox1->currentText(), QStringLiteral("Wohnung"));
+    EXPECT_EQ(Column(grid(), 0), FlatCounts);
+    EXPECT_EQ(Column(grid(), 3), FlatTotals);
+    EXPECT_EQ(sum(), QStringLiteral("5,75"));
+    EXPECT_EQ(litres(), QStringLiteral("0,599"));
+    EXPECT_EQ(cubicMetres(), QStringLiteral("2,16"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LoadUnitDialog, PickingTheHouseAndTenDwellings)
+{
+    showDialog();
+    pickHouse();
+    EXPECT_EQ(dialog()->ComboBox1->currentText(), QStringLiteral("Einfamilienhaus"));
+    EXPECT_EQ(Column(grid(), 0), HouseCounts);
+    EXPECT_EQ(Column(grid(), 3), HouseTotals);
+    EXPECT_EQ(sum(), QStringLiteral("10"));
+    EXPECT_EQ(litres(), QStringLiteral("0,791"));
+    EXPECT_EQ(cubicMetres(), QStringLiteral("2,85"));
+
+    typeDwellings(QStringLiteral("10"));
+    EXPECT_EQ(litres(), QStringLiteral("2,5"));
+    EXPECT_EQ(cubicMetres(), QStringLiteral("9"));
+}
+
+TEST_F(LoadUnitDialog, TheFlatForTenDwellings)
+{
+    showDialog();
+    typeDwellings(QStringLiteral("10"));
+    EXPECT_EQ(litres(), QStringLiteral("1,9"));
+    EXPECT_EQ(cubicMetres(), QStringLiteral("6,82"));
+}
+
+TEST_F(LoadUnitDialog, EachShowingStartsFromTheFlatAndKeepsTheDwellings)
+{
+    showDialog();
+    pickHouse();
+    typeDwellings(QStringLiteral("10"));
+    dialog()->close();
+    showDialog();
+    EXPECT_EQ(dialog()->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(Column(grid(), 0), FlatCounts);
+    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("10"));
+    EXPECT_EQ(litres(), QStringLiteral("1,9"));
+}
+
+TEST_F(LoadUnitDialog, TypingACountRecomputesAtEveryKeystroke)
+{
+    showDialog();
+    typeIntoCell(3, QStringLiteral("2"));
+    EXPECT_EQ(grid()->cell(0, 3), QStringLiteral("2"));
+    EXPECT_EQ(grid()->cell(3, 3), QStringLiteral("32"));
+    EXPECT_EQ(sum(), QStringLiteral("37,75"));
+    EXPECT_EQ(litres(), QStringLiteral("1,54"));
+    EXPECT_EQ(cubicMetres(), QStringLiteral("5,53"));
+    QTest::keyClick(grid()->cellEditor(), Qt::Key_0); // 20 taps
+    EXPECT_EQ(grid()->cell(3, 3), QStringLiteral("320"));
+    EXPECT_EQ(sum(), QStringLiteral("325,75"));
+}
+
+TEST_F(LoadUnitDialog, ClearingTheDwellingsWritesZero)
+{
+    showDialog();
+    clickInto(dialog()->Einheiten);
+    dialog()->Einheiten->selectAll();
+    QTest::keyClick(dialog()->Einheiten, Qt::Key_Backspace);
+    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("0"));
+    EXPECT_EQ(litres(), QStringLiteral("0"));
+    EXPECT_EQ(cubicMetres(), QStringLiteral("0"));
+    QTest::keyClick(dialog()->Einheiten, Qt::Key_4); // the 0 stands selected: a digit typed replaces it
+    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("4"));
+    EXPECT_EQ(litres(), QStringLiteral("1,2"));
+}
+
+TEST_F(LoadUnitDialog, AnEmptiedCountKeepsTheOldTotalsUntilTheNextChange)
+{
+    showDialog();
+    clearCell(5);
+    EXPECT_EQ(grid()->cell(0, 5), QString());
+    EXPECT_EQ(grid()->cell(3, 5), QStringLiteral("0,25"));
+    EXPECT_EQ(sum(), QStringLiteral("5,75"));
+    EXPECT_EQ(litres(), QStringLiteral("0,599"));
+
+    typeIntoCell(6, QStringLiteral("3"));
+    EXPECT_EQ(grid()->cell(0, 5), QStringLiteral("0"));
+    EXPECT_EQ(grid()->cell(3, 5), QStringLiteral("0"));
+    EXPECT_EQ(grid()->cell(3, 6), QStringLiteral("1,5"));
+    EXPECT_EQ(sum(), QStringLiteral("6"));
+}
+
+TEST_F(LoadUnitDialog, TheSumRowsCountTakesPartInNothing)
+{
+    showDialog();
+    typeIntoCell(SumRow, QStringLiteral("5"));
+    EXPECT_EQ(grid()->cell(0, SumRow), QStringLiteral("5"));
+    EXPECT_EQ(Column(grid(), 3), FlatTotals);
+    EXPECT_EQ(sum(), QStringLiteral("5,75"));
+    EXPECT_EQ(litres(), QStringLiteral("0,599"));
+}
+
+TEST_F(LoadUnitDialog, OnlyTheCountColumnBecomesCurrentByMouse)
+{
+    showDialog();
+    clickCell(0, 4);
+    ASSERT_EQ(current(), QPoint(0, 4));
+    for (const QPoint cell : {QPoint(1, 4), QPoint(2, 7), QPoint(3, 12), QPoint(3, SumRow), QPoint(0, 0), QPoint(2, 0)}) {
+        clickCell(cell.x(), cell.y());
+        EXPECT_EQ(current(), QPoint(0, 4)) << cell.x() << "," << cell.y();
+    }
+    EXPECT_EQ(focused(), grid()->cellEditor());
+    clickCell(0, 9);
+    EXPECT_EQ(current(), QPoint(0, 9));
+    EXPECT_EQ(focused(), grid()->cellEditor());
+}
+
+TEST_F(LoadUnitDialog, OnlyTheCountColumnBecomesCurrentByKeyboard)
+{
+    showDialog();
+    clickCell(0, 1);
+    const auto press = [this](Qt::Key key) {
+        QTest::keyClick(focused(), key);
+        QApplication::processEvents();
+    };
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Right})
+        press(key);
+    EXPECT_EQ(current(), QPoint(0, 1)); // neither another column nor the heading row
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(current(), QPoint(0, 3));
+    EXPECT_EQ(focused(), grid()->cellEditor());
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(current().x(), 0);
+    // Keys sent to the grid itself, past its editor, are held to the same rule.
+    QTest::keyClick(grid(), Qt::Key_Right);
+    QTest::keyClick(grid(), Qt::Key_End);
+    EXPECT_EQ(current().x(), 0);
+}
+
+TEST_F(LoadUnitDialog, TheCellEditorStaysShownAndTabPassesThrough)
+{
+    showDialog();
+    ASSERT_NE(grid()->cellEditor(), nullptr);
+    EXPECT_TRUE(grid()->cellEditor()->isVisible());
+    dialog()->ComboBox1->setFocus(Qt::TabFocusReason);
+    pressTab();
+    EXPECT_EQ(focused(), grid()->cellEditor());
+    pressTab();
+    EXPECT_EQ(focused(), dialog()->Einheiten);
+    EXPECT_TRUE(grid()->cellEditor()->isVisible()); // also while the grid has no focus
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), grid()->cellEditor());
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), dialog()->ComboBox1);
+}
+
+TEST_F(LoadUnitDialog, OnlyDigitsBackspaceAndTabAreTyped)
+{
+    showDialog();
+    typeIntoCell(6, QStringLiteral(",.-3a"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClick(focused(), Qt::Key_Enter);
+    EXPECT_EQ(grid()->cell(0, 6), QStringLiteral("3"));
+    EXPECT_EQ(grid()->cell(3, 6), QStringLiteral("1,5"));
+    EXPECT_EQ(focused(), grid()->cellEditor());
+
+    typeDwellings(QStringLiteral("1,5.-e"));
+    QTest::keyClick(dialog()->Einheiten, Qt::Key_Return);
+    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("15"));
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LoadUnitDialog, APastedCountThatIsNoNumberShowsTheErrorBox)
+{
+    showDialog();
+    clearCell(2); // stays empty: the recalculation stopped at it
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    clickCell(0, 8);
+    QTest::keyClick(grid()->cellEditor(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("'x' is not a valid floating point value."));
+    EXPECT_EQ(messages[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(grid()->cell(0, 8), QStringLiteral("x"));
+    EXPECT_EQ(grid()->cell(0, 2), QStringLiteral("0")); // written before the failure, and kept
+    EXPECT_EQ(sum(), QStringLiteral("5,75"));
+    EXPECT_EQ(litres(), QStringLiteral("0,599"));
+
+    typeIntoCell(8, QStringLiteral("2"));
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(sum(), QStringLiteral("6,75"));
+}
+
+TEST_F(LoadUnitDialog, TheSumAddsTheWrittenTotalsInSinglePrecision)
+{
+    showDialog();
+    QApplication::clipboard()->setText(QStringLiteral("0,1")); // a fraction arrives only by pasting
+    for (int row : {1, 10, 13}) {
+        clickCell(0, row);
+        grid()->cellEditor()->selectAll();
+        QTest::keyClick(grid()->cellEditor(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(grid()->cell(3, row), QStringLiteral("0,1"));
+    }
+    // 5.75 + 3 × 0.1 added up as 32-bit floats; doubles would give 6,05.
+    EXPECT_EQ(sum(), QStringLiteral("6,04999971389771"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(LoadUnitDialog, LanguageSwitchRewritesTheGridsTextsButNotItsCounts)
+{
+    showDialog();
+    pickHouse();
+    typeIntoCell(3, QStringLiteral("1"));
+    const QStringList counts = Column(grid(), 0);
+    const QStringList totals = Column(grid(), 3);
+    const QString sumBefore = sum();
+
+    i18n::ApplyLanguage(2);
+    EXPECT_EQ(QStringList({grid()->cell(0, 0), grid()->cell(1, 0), grid()->cell(2, 0), grid()->cell(3, 0)}),
+              Texts({"Quant.", "Device", "LV", "tot."}));
+    EXPECT_EQ(grid()->cell(1, SumRow), QStringLiteral("Total"));
+    EXPECT_EQ(grid()->cell(1, 1), QStringLiteral("Tap NW10"));
+    EXPECT_EQ(grid()->cell(1, 16), QStringLiteral("Commercial dishw./washing mach."));
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Load Values acc. ÖNORM B2531 T1"));
+    ASSERT_EQ(dialog()->ComboBox1->count(), 2);
+    EXPECT_EQ(dialog()->ComboBox1->itemText(0), QStringLiteral("Flat"));
+    EXPECT_EQ(dialog()->ComboBox1->itemText(1), QStringLiteral("Single Fam. House"));
+    EXPECT_EQ(Column(grid(), 0), counts);
+    EXPECT_EQ(Column(grid(), 3), totals);
+    EXPECT_EQ(sum(), sumBefore);
+
+    // The load values are written anew, with the separator in force then.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    i18n::ApplyLanguage(3);
+    EXPECT_EQ(grid()->cell(0, 0), QStringLiteral("Кол-во"));
+    EXPECT_EQ(grid()->cell(1, SumRow), QStringLiteral("Итого"));
+    EXPECT_EQ(grid()->cell(1, 9), QStringLiteral("Душ NW10 (Ручной"));
+    EXPECT_EQ(grid()->cell(2, 5), QStringLiteral("0.25"));
+    EXPECT_EQ(grid()->cell(2, 15), QStringLiteral("11"));
+    EXPECT_EQ(dialog()->Label4->text(), QStringLiteral("л/с"));
+    EXPECT_EQ(dialog()->Label5->text(), QStringLiteral("м3/ч"));
+    EXPECT_EQ(Column(grid(), 0), counts);
+    EXPECT_EQ(Column(grid(), 3), totals);
+    EXPECT_EQ(dialog()->ComboBox1->itemText(0), QStringLiteral("Квартира"));
+    EXPECT_EQ(dialog()->ComboBox1->itemText(1), QStringLiteral("Коттедж"));
+    EXPECT_EQ(dialog()->ComboBox1->currentIndex(), -1);
+
+    dialog()->close();
+    showDialog();
+    EXPECT_EQ(dialog()->ComboBox1->currentText(), QStringLiteral("Квартира"));
+    EXPECT_EQ(Column(grid(), 0), FlatCounts);
+}
+
+class LoadUnitDialogWithDecimalPoint : public LoadUnitDialog {
+protected:
+    LoadUnitDialogWithDecimalPoint() { locale = QLocale(QLocale::English, QLocale::UnitedStates); }
+};
+
+TEST_F(LoadUnitDialogWithDecimalPoint, LoadValuesTotalsAndDemandUseThePoint)
+{
+    showDialog();
+    EXPECT_EQ(Column(grid(), 2), Texts({"1.0", "2.5", "16", "36", "0.25", "0.5", "1.0", "1.0", "0.5", "1.0", "2.5",
+                                        "0.5", "1.0", "6.0", "11", "2.5"}));
+    EXPECT_EQ(grid()->cell(3, 5), QStringLiteral("0.25"));
+    EXPECT_EQ(grid()->cell(3, 11), QStringLiteral("2.5"));
+    EXPECT_EQ(sum(), QStringLiteral("5.75"));
+    EXPECT_EQ(litres(), QStringLiteral("0.599"));
+    EXPECT_EQ(cubicMetres(), QStringLiteral("2.16"));
+    typeDwellings(QStringLiteral("10"));
+    EXPECT_EQ(litres(), QStringLiteral("1.9"));
+    EXPECT_TRUE(messages.empty());
+}
+
+class LoadUnitHandOver : public LoadUnitDialog {
+protected:
+    // Opens the dialog from the main window's button; inside it, sets the dwellings and closes it.
+    void openAndClose(const QString& dwellings)
+    {
+        bool wasModal = false;
+        QTimer::singleShot(0, [this, dwellings, &wasModal] {
+            wasModal = QApplication::activeModalWidget() == dialog();
+            QApplication::setActiveWindow(dialog());
+            typeDwellings(dwellings);
+            QTest::mouseClick(dialog()->BtnClose, Qt::LeftButton);
+        });
+        clickButton(form->BtnBW);
+        EXPECT_TRUE(wasModal);
+        EXPECT_FALSE(dialog()->isVisible());
+        // The window system gives the activation back to the main window.
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(LoadUnitHandOver, TheDemandInCubicMetresPerHour)
+{
+    clickInto(form->EQ);
+    openAndClose(QStringLiteral("10"));
+    EXPECT_EQ(form->EQ->text(), QStringLiteral("6,82"));
+    EXPECT_EQ(focused(), form->EQ);
+}
+
+TEST_F(LoadUnitHandOver, TheDemandInLitresPerSecond)
+{
+    clickButton(form->Btn1);
+    ASSERT_FALSE(form->UnitsM3h);
+    clickInto(form->EQ);
+    openAndClose(QStringLiteral("10"));
+    EXPECT_EQ(form->EQ->text(), QStringLiteral("1,9"));
+    EXPECT_EQ(focused(), form->EQ);
+}
+
+TEST_F(LoadUnitHandOver, NoDemandLeavesTheFlowButFocusesIt)
+{
+    ASSERT_EQ(focused(), form->ED);
+    const QString flow = form->EQ->text();
+    openAndClose(QStringLiteral("0"));
+    EXPECT_EQ(windows->FBelW->L_S->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->EQ->text(), flow);
+    EXPECT_EQ(focused(), form->EQ);
+    EXPECT_TRUE(messages.empty());
+}

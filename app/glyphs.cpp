@@ -1,43 +1,324 @@
+// The button pictures are pixel art: every picture is a grid of logical pixels painted with fillRect, so
+// it has no antialiasing blends and stays crisp at any device pixel ratio.
 #include "app/glyphs.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace glyphs {
 
 namespace {
 
-platform::GlyphPainter Placeholder(QColor colour)
+using platform::GlyphState;
+
+// A picture as rows of palette letters; '.' is transparent.
+using Art = std::vector<std::string_view>;
+
+QColor PaletteColour(char letter)
 {
-    return [colour](QPainter& p, const QRect& r, platform::GlyphState state) {
-        const QRect box(r.center().x() - 7, r.center().y() - 7, 14, 14);
-        p.fillRect(box, state == platform::GlyphState::Disabled ? QColor(Qt::gray) : colour);
+    switch (letter) {
+    case 'k': return QColor(0, 0, 0);
+    case 'w': return QColor(255, 255, 255);
+    case 'g': return QColor(128, 128, 128);
+    case 's': return QColor(192, 192, 192);
+    case 'd': return QColor(96, 48, 0);      // dark brown
+    case 'b': return QColor(160, 90, 30);    // brown
+    case 'o': return QColor(208, 148, 80);   // light brown
+    case 'y': return QColor(255, 204, 0);    // brass
+    case 'r': return QColor(224, 0, 0);
+    case 'n': return QColor(0, 0, 128);      // navy
+    case 'u': return QColor(64, 144, 232);   // sea blue
+    case 'c': return QColor(0, 255, 255);
+    case 'G': return QColor(0, 144, 0);      // land green
+    case 't': return QColor(0, 128, 128);    // teal
+    default: return {};
+    }
+}
+
+// The disabled image keeps the picture's shapes in greys only, lighter and with less contrast.
+QColor Greyed(const QColor& c)
+{
+    const int lum = (c.red() * 30 + c.green() * 59 + c.blue() * 11) / 100;
+    const int grey = 96 + lum * 140 / 255;
+    return QColor(grey, grey, grey);
+}
+
+// Paints `art` centred in `area`, one fillRect per run of equal pixels; nothing falls outside `area`.
+void PaintArt(QPainter& p, const QRect& area, const Art& art, bool disabled)
+{
+    const int height = int(art.size());
+    const int width = height ? int(art.front().size()) : 0;
+    const int left = area.left() + (area.width() - width) / 2;
+    const int top = area.top() + (area.height() - height) / 2;
+    for (int row = 0; row < height; ++row) {
+        const int y = top + row;
+        if (y < area.top() || y > area.bottom())
+            continue;
+        const std::string_view line = art[row];
+        for (int col = 0; col < int(line.size());) {
+            const char letter = line[col];
+            int end = col + 1;
+            while (end < int(line.size()) && line[end] == letter)
+                ++end;
+            const int x0 = std::max(left + col, area.left());
+            const int x1 = std::min(left + end - 1, area.right());
+            if (letter != '.' && x0 <= x1) {
+                const QColor colour = PaletteColour(letter);
+                p.fillRect(QRect(x0, y, x1 - x0 + 1, 1), disabled ? Greyed(colour) : colour);
+            }
+            col = end;
+        }
+    }
+}
+
+platform::GlyphPainter ArtGlyph(Art art)
+{
+    return [art = std::move(art)](QPainter& p, const QRect& area, GlyphState state) {
+        PaintArt(p, area, art, state == GlyphState::Disabled);
     };
+}
+
+const Art DoorArt = {
+    "..dd............",
+    "..doddddddddddd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..doybddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..dobbddkkkkkkd.",
+    "..ddddddsssssss.",
+};
+
+const Art SquaresArt = {
+    "....n...........",
+    "...ncn..........",
+    "..ncccn.........",
+    ".ncccccn........",
+    "ncccccccn.......",
+    ".ncccccn..n.....",
+    "..ncccn..nun....",
+    "...ncn..nuuun...",
+    "....n..nuuuuun..",
+    "......nuuuuuuun.",
+    ".....nuuuuuuuuun",
+    "......nuuuuuuun.",
+    ".......nuuuuun..",
+    "........nuuun...",
+    ".........nun....",
+    "..........n.....",
+};
+
+const Art PipeBendArt = {
+    "................",
+    "kkkk............",
+    "kssskkk.........",
+    "ksssssskk.......",
+    "kssssssssk......",
+    "kssssrrrssk.....",
+    "ksssrsssrssk....",
+    "kssrssrssrssk...",
+    "kssrsrsrsrssk...",
+    "kssrsrssrssssk..",
+    "kssrssrrsssssk..",
+    "kkssrssssssssk..",
+    "..ksssssssssssk.",
+    "...kssssssssssk.",
+    "....ksssssssssk.",
+    "....kkkkkkkkkkk.",
+};
+
+const Art OrificeArt = {
+    ".......kk.......",
+    "ggggggg..ggggggg",
+    ".......kk.......",
+    ".......kk.......",
+    ".......kk.......",
+    ".......kk.......",
+    "................",
+    ".nnnnnnnnnnnnn..",
+    ".nnnnnnnnnnnnnn.",
+    "...........nn...",
+    ".......kk.......",
+    ".......kk.......",
+    ".......kk.......",
+    ".......kk.......",
+    "ggggggg..ggggggg",
+    ".......kk.......",
+};
+
+const Art CircledSigmaArt = {
+    ".....nnnnnn.....",
+    "...nnwwwwwwnn...",
+    "..nwwwwwwwwwwn..",
+    ".nwwwkkkkkkwwwn.",
+    ".nwwwkkwwwkwwwn.",
+    "nwwwwwkkwwwwwwwn",
+    "nwwwwwwkkwwwwwwn",
+    "nwwwwwwwkkwwwwwn",
+    "nwwwwwwwkkwwwwwn",
+    "nwwwwwwkkwwwwwwn",
+    "nwwwwwkkwwwwwwwn",
+    ".nwwwkkwwwkwwwn.",
+    ".nwwwkkkkkkwwwn.",
+    "..nwwwwwwwwwwn..",
+    "...nnwwwwwwnn...",
+    ".....nnnnnn.....",
+};
+
+const Art GlobeArt = {
+    ".....nnnnnn.....",
+    "...nnuuGGuunn...",
+    "..nuuuGGGGuuun..",
+    ".nuGGuGGGuuuuun.",
+    ".nuGGGGGuuuuuun.",
+    "nuuGGGGuuuuGGuun",
+    "nuuuGGGuuuGGGGun",
+    "nuuuuGGuuuGGGGGn",
+    "nuuuuuGuuuuGGGGn",
+    "nuuuuuuuuuuGGGun",
+    "nuuuuuuuuuuGGuun",
+    ".nuuuuGGuuuuGun.",
+    ".nuuuGGGGuuuuun.",
+    "..nuuuGGGuuuun..",
+    "...nnuuuuuunn...",
+    ".....nnnnnn.....",
+};
+
+const Art QuestionArt = {
+    "................",
+    ".....nnnnnn.....",
+    "....nnnnnnnn....",
+    "...nnn....nnn...",
+    "...nnn....nnn...",
+    "..........nnn...",
+    ".........nnn....",
+    "........nnn.....",
+    ".......nnn......",
+    ".......nnn......",
+    ".......nnn......",
+    "................",
+    ".......nnn......",
+    ".......nnn......",
+    ".......nnn......",
+    "................",
+};
+
+const Art UpArrowArt = {
+    "....k....",
+    "...kkk...",
+    "..kkkkk..",
+    ".kkkkkkk.",
+    "kkkkkkkkk",
+    "...kkk...",
+    "...kkk...",
+    "...kkk...",
+    "...kkk...",
+};
+
+const Art ResetArt = {
+    ".........t......",
+    "......ttttt.....",
+    "....tttttttt....",
+    "...ttttttttt....",
+    "..tttt...tt.....",
+    "..ttt....t......",
+    ".ttt............",
+    ".ttt..........t.",
+    ".ttt........ttt.",
+    ".ttt........ttt.",
+    "..ttt......ttt..",
+    "..tttt....tttt..",
+    "...tttttttttt...",
+    "....tttttttt....",
+    "......tttt......",
+    "................",
+};
+
+// Digits of a 3 × 5 pixel font, one bit per pixel, rows top to bottom, the high bit on the left.
+constexpr std::array<std::array<std::uint8_t, 5>, 10> DigitRows = {{
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+}};
+
+// Draws a digit with its top-left corner at (x, y), each font pixel `scale` logical pixels square.
+void DrawDigit(QPainter& p, QChar digit, int x, int y, int scale, const QColor& colour)
+{
+    const int value = digit.digitValue();
+    if (value < 0 || value > 9)
+        return;
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (DigitRows[value][row] & (4 >> col))
+                p.fillRect(x + col * scale, y + row * scale, scale, scale, colour);
+        }
+    }
+}
+
+// One cell of a partial-flow picture: a stacked fraction (numerator, bar, denominator), or a single
+// digit drawn twice as large.
+void DrawCell(QPainter& p, const QRect& cell, const QString& text, const QColor& ground, const QColor& ink)
+{
+    p.fillRect(cell, ground);
+    const int slash = int(text.indexOf(u'/'));
+    if (slash < 0) {
+        const int x = cell.left() + (cell.width() - 6) / 2;
+        const int y = cell.top() + (cell.height() - 10) / 2;
+        if (!text.isEmpty())
+            DrawDigit(p, text.front(), x, y, 2, ink);
+        return;
+    }
+    const int x = cell.left() + (cell.width() - 3) / 2;
+    const int y = cell.top() + (cell.height() - 13) / 2;
+    DrawDigit(p, text.at(0), x, y, 1, ink);
+    p.fillRect(x - 1, y + 6, 5, 1, ink);
+    if (slash + 1 < text.size())
+        DrawDigit(p, text.at(slash + 1), x, y + 8, 1, ink);
 }
 
 } // namespace
 
-platform::GlyphPainter Door() { return Placeholder(QColor(150, 90, 30)); }
-platform::GlyphPainter TwoSquares() { return Placeholder(QColor(0, 0, 160)); }
-platform::GlyphPainter PipeBend() { return Placeholder(QColor(200, 0, 0)); }
-platform::GlyphPainter Orifice() { return Placeholder(Qt::black); }
-platform::GlyphPainter CircledSymbol() { return Placeholder(QColor(0, 120, 0)); }
-platform::GlyphPainter Globe() { return Placeholder(QColor(0, 100, 220)); }
-platform::GlyphPainter QuestionMark() { return Placeholder(QColor(0, 0, 128)); }
-platform::GlyphPainter UpArrow() { return Placeholder(Qt::black); }
-platform::GlyphPainter Reset() { return Placeholder(QColor(0, 128, 128)); }
+platform::GlyphPainter Door() { return ArtGlyph(DoorArt); }
+platform::GlyphPainter TwoSquares() { return ArtGlyph(SquaresArt); }
+platform::GlyphPainter PipeBend() { return ArtGlyph(PipeBendArt); }
+platform::GlyphPainter Orifice() { return ArtGlyph(OrificeArt); }
+platform::GlyphPainter CircledSymbol() { return ArtGlyph(CircledSigmaArt); }
+platform::GlyphPainter Globe() { return ArtGlyph(GlobeArt); }
+platform::GlyphPainter QuestionMark() { return ArtGlyph(QuestionArt); }
+platform::GlyphPainter UpArrow() { return ArtGlyph(UpArrowArt); }
+platform::GlyphPainter Reset() { return ArtGlyph(ResetArt); }
 
 platform::GlyphPainter Fractions(std::vector<FractionCell> cells, int imageWidth)
 {
-    return [cells, imageWidth](QPainter& p, const QRect& r, platform::GlyphState state) {
-        const QRect image(r.center().x() - imageWidth / 2, r.center().y() - 8, imageWidth, 16);
-        const int cellWidth = imageWidth / int(cells.size());
-        for (int i = 0; i < int(cells.size()); ++i) {
-            const QRect cell(image.left() + i * cellWidth, image.top(), cellWidth, 16);
-            const bool olive = state == platform::GlyphState::Disabled || state == platform::GlyphState::Pressed;
-            p.fillRect(cell, olive ? QColor(96, 96, 0) : cells[i].ground);
-            p.setPen(state == platform::GlyphState::Down ? QColor(255, 255, 0) : QColor(Qt::black));
-            p.drawText(cell, Qt::AlignCenter, cells[i].text);
+    return [cells = std::move(cells), imageWidth](QPainter& p, const QRect& area, GlyphState state) {
+        if (cells.empty())
+            return;
+        const QRect image(area.left() + (area.width() - imageWidth) / 2, area.top() + (area.height() - 16) / 2,
+                          imageWidth, 16);
+        const bool olive = state == GlyphState::Disabled || state == GlyphState::Pressed;
+        const QColor ink = state == GlyphState::Down ? QColor(255, 255, 0) : QColor(0, 0, 0);
+        const int n = int(cells.size());
+        p.save();
+        p.setClipRect(area & image, Qt::IntersectClip); // a narrow button cuts the picture, as a bitmap would be cut
+        for (int i = 0; i < n; ++i) {
+            const int x0 = image.left() + i * imageWidth / n;
+            const int x1 = image.left() + (i + 1) * imageWidth / n;
+            const QRect cell(x0, image.top(), x1 - x0, 16);
+            DrawCell(p, cell, cells[i].text, olive ? QColor(96, 96, 0) : cells[i].ground, ink);
         }
+        p.restore();
     };
 }
 

@@ -1,0 +1,183 @@
+// Every caption fits its control in every language: fixed-size labels hold their text, labels that grow
+// with their text stop before the next control to their right, the flow-unit toggle holds both units and
+// the window titles fit their title bars. Widths are measured with the control's own font.
+#include "tests/gui/window_fixture.h"
+
+#include "dialogs/unit_belastung.h"
+#include "dialogs/unit_blende.h"
+#include "dialogs/unit_i18n.h"
+#include "i18n/i18n.h"
+#include "platform/panel.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <string>
+
+namespace {
+
+const char* const LanguageNames[] = {"", "German", "English", "Russian"};
+
+QList<QWidget*> Windows(const WindowSet& set)
+{
+    return {set.Form1, set.FBlende, set.FBelW, set.FormI18N};
+}
+
+std::string Describe(const QWidget* w)
+{
+    return (w->window()->objectName() + u'.' + w->objectName()).toStdString();
+}
+
+int TextWidth(const QWidget* w, const QString& text)
+{
+    return QFontMetrics(w->font()).horizontalAdvance(text);
+}
+
+// The room a label gives its text: its contents minus margins and the indent a framed label adds.
+int RoomForText(const QLabel* label)
+{
+    int room = label->contentsRect().width() - 2 * label->margin();
+    if (label->indent() > 0)
+        room -= label->indent();
+    else if (label->indent() < 0 && label->frameWidth() > 0)
+        room -= QFontMetrics(label->font()).horizontalAdvance(u'x') / 2;
+    return room;
+}
+
+// Captions known to run into the next control by a few pixels, measured with the program's fonts. The
+// orifice dialog keeps its labels and boxes at their fixed places, and at 11 px these captions are a
+// little wider than the room left to them. An entry allows exactly that much and no more; remove it once
+// the layout or the font gives the caption its room.
+struct KnownOverlap {
+    const char* control;
+    int language;
+    int pixels;
+};
+const KnownOverlap KnownOverlaps[] = {
+    {"FBlende.LbFStrom", 1, 2}, // "Förderstrom[m³/h]" into EFStrom
+    {"FBlende.LbDurchm", 1, 2}, // "Rohrdurchmesser" into EDurchm
+    {"FBlende.LbDH", 2, 3},     // "Pressure Loss [m]" into EDH
+};
+
+int AllowedOverlap(const QWidget* control, int language)
+{
+    for (const KnownOverlap& k : KnownOverlaps) {
+        if (Describe(control) == k.control && k.language == language)
+            return k.pixels;
+    }
+    return 0;
+}
+
+bool GrowsWithCaption(const QLabel* label)
+{
+    return label->property("AutoSize").toBool();
+}
+
+// The left edge of the nearest control to the right of `label` on the same line, or the right edge of
+// the parent when there is none.
+int RightLimit(const QLabel* label, int textHeight)
+{
+    const QWidget* parent = label->parentWidget();
+    int limit = parent->width();
+    for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = sibling->geometry();
+        const bool onTheLine = g.top() < label->y() + textHeight && g.bottom() >= label->y();
+        if (sibling != label && !sibling->isWindow() && onTheLine && g.left() > label->x())
+            limit = std::min(limit, g.left());
+    }
+    return limit;
+}
+
+class CaptionsFit : public WindowTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        i18n::ApplyLanguage(GetParam());
+        QApplication::processEvents();
+    }
+
+    QList<QLabel*> labels() const
+    {
+        QList<QLabel*> all;
+        for (QWidget* window : Windows(*windows)) {
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->window() == window && !label->text().isEmpty())
+                    all.append(label);
+            }
+        }
+        return all;
+    }
+};
+
+TEST_P(CaptionsFit, FixedSizeLabelsHoldTheirText)
+{
+    int checked = 0;
+    for (const QLabel* label : labels()) {
+        if (GrowsWithCaption(label))
+            continue;
+        ++checked;
+        EXPECT_LE(TextWidth(label, label->text()), RoomForText(label))
+            << Describe(label) << " \"" << label->text().toStdString() << "\"";
+    }
+    EXPECT_GE(checked, 9); // the main window's labels and readouts at least
+}
+
+TEST_P(CaptionsFit, GrowingLabelsStopBeforeTheNextControl)
+{
+    int checked = 0;
+    for (const QLabel* label : labels()) {
+        if (!GrowsWithCaption(label))
+            continue;
+        ++checked;
+        const int textRight = label->x() + label->contentsMargins().left() + TextWidth(label, label->text());
+        const int limit = RightLimit(label, QFontMetrics(label->font()).height());
+        EXPECT_LE(textRight, limit + AllowedOverlap(label, GetParam())) << Describe(label) << " \"" << label->text().toStdString() << "\"";
+        EXPECT_GE(label->width(), TextWidth(label, label->text())) << Describe(label) << " has not grown";
+    }
+    EXPECT_GE(checked, 9);
+}
+
+// The viscosity unit ends inside the window and the partial-flow caption before the button that closes
+// the bar, whatever the language.
+TEST_P(CaptionsFit, MainWindowUnitAndBarCaptionsEndInTime)
+{
+    struct Case { QLabel* label; int limit; };
+    const Case cases[] = {{form->Label12, 558}, {form->Label9, 534}};
+    for (const Case& c : cases) {
+        const int right = c.label->x() + TextWidth(c.label, c.label->text());
+        EXPECT_LE(right, c.limit) << Describe(c.label) << " \"" << c.label->text().toStdString() << "\"";
+    }
+}
+
+// Btn1 shows m³/h or l/s; the caption keeps a few pixels of air inside the bevel in both states.
+TEST_P(CaptionsFit, FlowUnitToggleHoldsBothUnits)
+{
+    const int room = form->Btn1->width() - 2 * 4;
+    for (int click = 0; click < 2; ++click) {
+        const QString caption = form->Btn1->caption();
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_LE(TextWidth(form->Btn1, caption), room) << "\"" << caption.toStdString() << "\"";
+        clickButton(form->Btn1);
+    }
+    EXPECT_TRUE(form->UnitsM3h);
+}
+
+// A title bar keeps room for the window icon on one side and the close box on the other; title bars
+// draw their text in a bold face.
+TEST_P(CaptionsFit, WindowTitlesFitTheirTitleBars)
+{
+    for (QWidget* window : Windows(*windows)) {
+        QFont bold = window->font();
+        bold.setBold(true);
+        const int room = window->width() - 2 * 30;
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(window->windowTitle()), room)
+            << window->objectName().toStdString() << " \"" << window->windowTitle().toStdString() << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, CaptionsFit, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(LanguageNames[info.param]); });
+
+} // namespace

@@ -42,7 +42,11 @@ void LoadFonts()
 
 QFont ShellDlgFont(int pixelSize, bool bold)
 {
-    return MakeFont(SansFamily, pixelSize, bold);
+    // The windows were laid out for a face about 6 % narrower than Liberation Sans at the same height;
+    // a slight horizontal condensing gives the captions the widths the layout expects.
+    QFont f = MakeFont(SansFamily, pixelSize, bold);
+    f.setStretch(94);
+    return f;
 }
 
 QFont FixedsysFont()

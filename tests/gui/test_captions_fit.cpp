@@ -45,30 +45,6 @@ int RoomForText(const QLabel* label)
     return room;
 }
 
-// Captions known to run into the next control by a few pixels, measured with the program's fonts. The
-// orifice dialog keeps its labels and boxes at their fixed places, and at 11 px these captions are a
-// little wider than the room left to them. An entry allows exactly that much and no more; remove it once
-// the layout or the font gives the caption its room.
-struct KnownOverlap {
-    const char* control;
-    int language;
-    int pixels;
-};
-const KnownOverlap KnownOverlaps[] = {
-    {"FBlende.LbFStrom", 1, 2}, // "Förderstrom[m³/h]" into EFStrom
-    {"FBlende.LbDurchm", 1, 2}, // "Rohrdurchmesser" into EDurchm
-    {"FBlende.LbDH", 2, 3},     // "Pressure Loss [m]" into EDH
-};
-
-int AllowedOverlap(const QWidget* control, int language)
-{
-    for (const KnownOverlap& k : KnownOverlaps) {
-        if (Describe(control) == k.control && k.language == language)
-            return k.pixels;
-    }
-    return 0;
-}
-
 bool GrowsWithCaption(const QLabel* label)
 {
     return label->property("AutoSize").toBool();
@@ -133,7 +109,7 @@ TEST_P(CaptionsFit, GrowingLabelsStopBeforeTheNextControl)
         ++checked;
         const int textRight = label->x() + label->contentsMargins().left() + TextWidth(label, label->text());
         const int limit = RightLimit(label, QFontMetrics(label->font()).height());
-        EXPECT_LE(textRight, limit + AllowedOverlap(label, GetParam())) << Describe(label) << " \"" << label->text().toStdString() << "\"";
+        EXPECT_LE(textRight, limit) << Describe(label) << " \"" << label->text().toStdString() << "\"";
         EXPECT_GE(label->width(), TextWidth(label, label->text())) << Describe(label) << " has not grown";
     }
     EXPECT_GE(checked, 9);

@@ -25,7 +25,15 @@ QColor Mark(QWidget* w)
 class InputTest : public WindowTest {
 protected:
     // A blue pixel in the scale box's margin: gone after the scales are redrawn.
-    void markScales() { canvas().setBrushColor(Qt::blue), canvas().fillRect(0, 0, 1, 1), canvas().setBrushColor(Qt::white); }
+    void markScales()
+    {
+        const platform::PenMode mode = canvas().penMode();
+        canvas().setPenMode(platform::PenMode::Copy);
+        canvas().setBrushColor(Qt::blue);
+        canvas().fillRect(0, 0, 1, 1);
+        canvas().setBrushColor(Qt::white);
+        canvas().setPenMode(mode);
+    }
     bool scalesRedrawn() { return canvas().pixel(0, 0) != QColor(Qt::blue); }
     platform::Canvas& canvas() { return form->PaintBox1->canvas(); }
 
@@ -107,8 +115,10 @@ TEST_F(InputTest, EmptyBoxReadsAsZero)
 
 TEST_F(InputTest, NewFlowMovesTheHairlineButLeavesTheScales)
 {
+    clickInto(form->EQ); // leaving ED redraws the scales
     markScales();
-    enterValue(form->EQ, QStringLiteral("1"));
+    typeInto(form->EQ, QStringLiteral("1"));
+    pressTab();
     EXPECT_NEAR(form->State.Velocity, 0.1415, 5e-5);
     EXPECT_EQ(form->EQ->text(), QStringLiteral("  1,00"));
     EXPECT_FALSE(scalesRedrawn());

@@ -17,6 +17,7 @@
 #include "platform/tag.h"
 #include "scale/slide_rule.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -110,6 +111,16 @@ void TForm1::SpeedButton3Click()
 {
     if (FormI18N)
         FormI18N->exec();
+}
+
+void TForm1::returnFromDialog()
+{
+    // The window system gives the activation back after a modal dialog only some time later. Taking it
+    // now makes a focus move that follows a real move between two inputs, with the exit it implies.
+    if (!isActiveWindow()) {
+        activateWindow();
+        QApplication::setActiveWindow(this);
+    }
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event)

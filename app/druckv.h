@@ -166,6 +166,7 @@ private:
     void writeReadouts();
     void showReynoldsWarning(const hydraulics::HeadLossResult& result);
     void confinePointer(bool on);
+    void returnFromDialog();
     QLineEdit* makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text);
     QLabel* makeLabel(QWidget* parent, const char* name, int tag, int x, int y, int w = 0, int h = 0);
     platform::SpeedButton* makeSpeedButton(QWidget* parent, const char* name, int tag, int x, int y, int w, int h);

@@ -11,6 +11,7 @@ void TForm1::BtnBWClick()
     if (!FBelW)
         return;
     FBelW->exec();
+    returnFromDialog();
     // "0" exactly means no demand: the flow box keeps what it holds. The flow is taken over in the unit
     // the box shows and applied by the exit handling when the focus next leaves an input.
     if (FBelW->L_S->text() != QStringLiteral("0"))

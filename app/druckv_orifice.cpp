@@ -12,6 +12,7 @@ void TForm1::BtnBlendeClick()
     if (!FBlende)
         return;
     FBlende->exec();
+    returnFromDialog();
     // The dialog passes texts only. Its ζ readout reads 0 exactly when it holds no valid result; then the
     // main window stays as it was, focus included.
     if (numtext::StrToFloat(FBlende->STzeta->text()) == 0)

@@ -2,10 +2,13 @@
 #include "app/window_set.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("brisvane"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brisvane")));
     const auto windows = CreateWindowSet();
     windows->Form1->show();
     return app.exec();

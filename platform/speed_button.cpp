@@ -61,12 +61,10 @@ void SpeedButton::paintEvent(QPaintEvent*)
     else if (!flat_ || underMouse())
         DrawBevel(p, rect(), Bevel::Raised);
 
-    // Four-image glyphs show their images in four states; simpler glyphs fall back to the up image,
-    // or the disabled image where they have one.
+    // Four-image glyphs show their images in four states; simpler glyphs show the up image when pressed
+    // or down, and are greyed when disabled, as the platform greys a one-image glyph.
     GlyphState shown = state;
     if (imageCount_ < 4 && (shown == GlyphState::Pressed || shown == GlyphState::Down))
-        shown = GlyphState::Up;
-    if (imageCount_ < 2 && shown == GlyphState::Disabled)
         shown = GlyphState::Up;
     QRect area = rect().adjusted(2, 2, -2, -2);
     if (sunken)

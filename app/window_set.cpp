@@ -1,5 +1,6 @@
 #include "app/window_set.h"
 
+#include "app/accessibility.h"
 #include "app/druckv.h"
 #include "dialogs/unit_belastung.h"
 #include "dialogs/unit_blende.h"
@@ -11,7 +12,7 @@
 
 WindowSet::~WindowSet()
 {
-    i18n::SetFixtureTextsWriter({});
+    i18n::SetLanguageAppliedHandler({});
     i18n::SetWindows({});
     delete Form1; // owns the three dialogs
 }
@@ -29,8 +30,11 @@ std::unique_ptr<WindowSet> CreateWindowSet()
     set->FormI18N = new TFormI18N(set->Form1);
     set->Form1->setDialogs(set->FBlende, set->FBelW, set->FormI18N);
     i18n::SetWindows({set->Form1, set->FBlende, set->FBelW, set->FormI18N});
-    TFBelW* belW = set->FBelW;
-    i18n::SetFixtureTextsWriter([belW] { belW->WriteFixtureTexts(); });
+    const WindowSet* windows = set.get();
+    i18n::SetLanguageAppliedHandler([windows] {
+        windows->FBelW->WriteFixtureTexts();
+        ApplyAccessibleTexts(*windows);
+    });
     i18n::SelectAutomaticLanguage();
     return set;
 }

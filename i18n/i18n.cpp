@@ -32,7 +32,7 @@ QList<QPointer<QWidget>>& Windows()
     return windows;
 }
 
-std::function<void()>& FixtureTextsWriter()
+std::function<void()>& LanguageAppliedHandler()
 {
     static std::function<void()> writer;
     return writer;
@@ -73,9 +73,9 @@ void SetWindows(const QList<QWidget*>& windows)
         Windows().append(w);
 }
 
-void SetFixtureTextsWriter(std::function<void()> writer)
+void SetLanguageAppliedHandler(std::function<void()> writer)
 {
-    FixtureTextsWriter() = std::move(writer);
+    LanguageAppliedHandler() = std::move(writer);
 }
 
 int FontCharset(const QWidget* widget)
@@ -122,8 +122,8 @@ void ApplyLanguage(int n)
                 ApplyComponentText(s.LanguageBase, control);
         }
     }
-    if (FixtureTextsWriter())
-        FixtureTextsWriter()();
+    if (LanguageAppliedHandler())
+        LanguageAppliedHandler()();
 }
 
 void ApplyComponentText(int base, QObject* component)

@@ -34,8 +34,8 @@ int LanguageBase();
 
 // The windows that a language is applied to, in the order they were created.
 void SetWindows(const QList<QWidget*>& windows);
-// The step that writes the load-unit grid's texts, run last by ApplyLanguage.
-void SetFixtureTextsWriter(std::function<void()> writer);
+// The last step of ApplyLanguage: the load-unit grid's texts, then the accessible names.
+void SetLanguageAppliedHandler(std::function<void()> handler);
 
 void SelectAutomaticLanguage();
 void ApplyLanguage(int n);

@@ -1,0 +1,173 @@
+// Every input box of every window against texts a user could paste: the program stays up, shows no NaN
+// or infinity anywhere, and keeps at most one hairline on the scales.
+#include "tests/gui/window_fixture.h"
+
+#include "dialogs/unit_belastung.h"
+#include "dialogs/unit_blende.h"
+#include "platform/header.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/static_text.h"
+#include "platform/string_grid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString HostileTexts[] = {
+    QStringLiteral("abc"), QStringLiteral("1e999"), QStringLiteral("-0"), QStringLiteral(","),
+    QString(400, u'9'),    QStringLiteral("1e39"),  QStringLiteral("-5"), QStringLiteral("0"),
+    QStringLiteral("NaN"), QStringLiteral("inf"),   QStringLiteral("1,2,3"), QStringLiteral("  "),
+    QStringLiteral("1e-45"), QStringLiteral("3,4e38"), QStringLiteral("١٢"), QStringLiteral("0,0000001"),
+};
+
+bool LooksBroken(const QString& text)
+{
+    return text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+           text.contains(QStringLiteral("inf"), Qt::CaseInsensitive);
+}
+
+// Every text a user can read in a window: captions, boxes, readouts, header sections, grid cells.
+QStringList VisibleTexts(QWidget* window)
+{
+    QStringList texts;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            texts << edit->text();
+        else if (auto* header = qobject_cast<platform::Header*>(w))
+            texts << header->sectionText(0) << header->sectionText(1);
+        else if (auto* grid = qobject_cast<platform::StringGrid*>(w)) {
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    texts << grid->cell(c, r);
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+class HostileInputTest : public WindowTest {
+protected:
+    // `pasted` is the user's own text, which stays in its box as typed.
+    void expectSound(const char* where, const QString& pasted = QString())
+    {
+        for (QWidget* window : std::initializer_list<QWidget*>{form, windows->FBlende, windows->FBelW})
+            for (const QString& text : VisibleTexts(window))
+                EXPECT_FALSE(text != pasted && LooksBroken(text)) << where << ": \"" << text.toStdString() << "\"";
+        // The scale box's top row is white but for the hairline.
+        int columns = 0;
+        const platform::Canvas& canvas = form->PaintBox1->canvas();
+        for (int x = 0; x < canvas.width(); ++x)
+            columns += canvas.pixel(x, 0) != QColor(Qt::white);
+        EXPECT_LE(columns, 2) << where; // the red line and the dark-grey one beside it
+        EXPECT_TRUE(std::isfinite(form->State.Velocity)) << where;
+        EXPECT_TRUE(std::isfinite(form->State.Flow)) << where;
+    }
+
+    // Pastes `text` into the box and leaves it with Tab.
+    void pasteAndLeave(QWidget* window, QLineEdit* box, const QString& text)
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        box->setFocus(Qt::MouseFocusReason);
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    void mendMainWindow()
+    {
+        form->ED->setText(QStringLiteral("50"));
+        form->EQ->setText(QStringLiteral("7"));
+        form->Eny->setText(QStringLiteral("1"));
+        form->EZeta->setText(QStringLiteral("0"));
+        form->ELaen->setText(QStringLiteral("100"));
+        pasteAndLeave(form, form->ED, QStringLiteral("50"));
+    }
+};
+
+TEST_F(HostileInputTest, MainWindowBoxes)
+{
+    clickButton(form->BtnZeta); // EZeta and ELaen reachable
+    for (QLineEdit* box : {form->ED, form->EQ, form->Eny, form->EZeta, form->ELaen}) {
+        for (const QString& text : HostileTexts) {
+            pasteAndLeave(form, box, text);
+            expectSound(qPrintable(box->objectName() + QStringLiteral(" ") + text.left(12)), text);
+            mendMainWindow();
+        }
+    }
+}
+
+TEST_F(HostileInputTest, OrificeDialogBoxes)
+{
+    TFBlende* dialog = windows->FBlende;
+    dialog->show();
+    for (QLineEdit* box : {dialog->EFStrom, dialog->EDurchm, dialog->EDH}) {
+        for (const QString& text : HostileTexts) {
+            dialog->EFStrom->setText(QStringLiteral("10"));
+            dialog->EDurchm->setText(QStringLiteral("50"));
+            dialog->EDH->setText(QStringLiteral("1"));
+            pasteAndLeave(dialog, box, text);
+            expectSound(qPrintable(box->objectName() + QStringLiteral(" ") + text.left(12)), text);
+        }
+    }
+    dialog->hide();
+}
+
+TEST_F(HostileInputTest, LoadUnitDialogBoxes)
+{
+    TFBelW* dialog = windows->FBelW;
+    dialog->show();
+    for (const QString& text : HostileTexts) {
+        pasteAndLeave(dialog, dialog->Einheiten, text);
+        expectSound(qPrintable(QStringLiteral("Einheiten ") + text.left(12)), text);
+        dialog->Einheiten->setText(QStringLiteral("1"));
+    }
+    for (const QString& text : HostileTexts) {
+        dialog->StringGrid1->setCurrentCell(3, 0);
+        QApplication::setActiveWindow(dialog);
+        dialog->StringGrid1->setFocus();
+        if (QLineEdit* editor = dialog->StringGrid1->cellEditor()) {
+            editor->selectAll();
+            editor->insert(text); // a paste into the count cell
+        }
+        expectSound(qPrintable(QStringLiteral("count ") + text.left(12)), text);
+    }
+    dialog->hide();
+}
+
+TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
+{
+    pasteAndLeave(form, form->ED, QStringLiteral("0"));
+    ASSERT_EQ(form->State.Diameter, 0.0f);
+    // Any dialog a button opens is closed again at once.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(10);
+    for (platform::SpeedButton* b : {form->BtnMulti, form->BtnZeta, form->BtnBlende, form->BtnBW, form->BtnHelp,
+                                     form->L, form->G, form->B, form->A, form->SpeedButton1, form->SpeedButton2}) {
+        clickButton(b);
+        expectSound(qPrintable(b->objectName()));
+    }
+    clickInto(form->Btn1);
+    expectSound("Btn1");
+    QTest::mousePress(form->PaintBox2, Qt::LeftButton, {}, QPoint(50, 8));
+    for (int x : {-400, 0, 10, 260, 510, 600, 5000})
+        QTest::mouseMove(form->PaintBox2, QPoint(x, 8));
+    QTest::mouseRelease(form->PaintBox2, Qt::LeftButton, {}, QPoint(5000, 8));
+    expectSound("drag");
+    clickInto(form->Btn1);
+    form->DrawScales();
+    expectSound("redraw");
+}

@@ -20,13 +20,47 @@ bool DashDotCovers(int step)
 
 } // namespace
 
+Canvas::Canvas() = default;
+
 Canvas::Canvas(int width, int height, qreal devicePixelRatio)
 {
     reset(width, height, devicePixelRatio, Qt::white);
 }
 
+Canvas::~Canvas() = default;
+
+QPainter& Canvas::painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+void Canvas::endPainting() const
+{
+    painter_.reset();
+}
+
+const QImage& Canvas::image() const
+{
+    endPainting();
+    return image_;
+}
+
+void Canvas::setFont(const QFont& f)
+{
+    font_ = f;
+    metrics_ = QFontMetrics(font_);
+    widths_.clear();
+    rendered_.clear();
+}
+
 void Canvas::reset(int width, int height, qreal devicePixelRatio, const QColor& fill)
 {
+    endPainting();
+    rendered_.clear();
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
@@ -39,10 +73,9 @@ void Canvas::fillDeviceRect(const QRect& logical, const QColor& colour)
 {
     if (image_.isNull() || logical.isEmpty())
         return;
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (penMode_ == PenMode::Xor)
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPainter& p = painter();
+    p.setCompositionMode(penMode_ == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                  : QPainter::CompositionMode_SourceOver);
     p.fillRect(logical, colour);
 }
 
@@ -81,10 +114,9 @@ void Canvas::polygon(const std::vector<QPoint>& points)
 {
     if (image_.isNull() || points.empty())
         return;
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (penMode_ == PenMode::Xor)
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPainter& p = painter();
+    p.setCompositionMode(penMode_ == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                  : QPainter::CompositionMode_SourceOver);
     p.setBrush(brushColor_);
     p.setPen(QPen(penColor_, 0));
     p.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
@@ -92,28 +124,41 @@ void Canvas::polygon(const std::vector<QPoint>& points)
 
 int Canvas::textWidth(const QString& text) const
 {
-    return QFontMetrics(font_).horizontalAdvance(text);
+    auto it = widths_.constFind(text);
+    if (it == widths_.constEnd())
+        it = widths_.insert(text, metrics_.horizontalAdvance(text));
+    return *it;
 }
 
 int Canvas::textHeight() const
 {
-    return QFontMetrics(font_).height();
+    return metrics_.height();
 }
 
 QRect Canvas::textOut(int x, int y, const QString& text)
 {
-    const QFontMetrics fm(font_);
-    const int w = fm.horizontalAdvance(text);
-    const int h = fm.height();
+    const int w = textWidth(text);
+    const int h = metrics_.height();
     const QRect cell = textAlign_ == TextAlign::BottomCenter ? QRect(x - w / 2, y - h, w, h) : QRect(x, y, w, h);
-    if (image_.isNull())
+    if (image_.isNull() || w <= 0)
         return cell;
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.fillRect(cell, brushColor_);
-    p.setFont(font_);
-    p.setPen(penColor_);
-    p.drawText(QPoint(cell.left(), cell.top() + fm.ascent()), text);
+    RenderedText& rendered = rendered_[text];
+    if (rendered.cell.isNull() || rendered.pen != penColor_.rgb() || rendered.brush != brushColor_.rgb()) {
+        // The text on its opaque ground, drawn once into a cell of its own.
+        const qreal dpr = image_.devicePixelRatio();
+        rendered.cell = QImage(qRound(w * dpr), qRound(h * dpr), QImage::Format_RGB32);
+        rendered.cell.setDevicePixelRatio(dpr);
+        rendered.cell.fill(brushColor_);
+        QPainter p(&rendered.cell);
+        p.setFont(font_);
+        p.setPen(penColor_);
+        p.drawText(QPoint(0, metrics_.ascent()), text);
+        rendered.pen = penColor_.rgb();
+        rendered.brush = brushColor_.rgb();
+    }
+    QPainter& p = painter();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(cell.topLeft(), rendered.cell);
     return cell;
 }
 
@@ -121,7 +166,7 @@ void Canvas::copyRect(const QPoint& to, const QImage& source, const QRect& from)
 {
     if (image_.isNull() || source.isNull())
         return;
-    QPainter p(&image_);
+    QPainter& p = painter();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QRect(to, from.size()), source, QRectF(from.topLeft() * source.devicePixelRatio(),
                                                         from.size() * source.devicePixelRatio()));
@@ -131,6 +176,7 @@ QColor Canvas::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return Qt::black;
+    endPainting();
     const qreal dpr = image_.devicePixelRatio();
     return image_.pixelColor(int(x * dpr), int(y * dpr));
 }

@@ -9,12 +9,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class QPainter;
 
 namespace platform {
 
@@ -24,8 +29,11 @@ enum class TextAlign { TopLeft, BottomCenter };
 
 class Canvas {
 public:
-    Canvas() = default;
+    Canvas();
     Canvas(int width, int height, qreal devicePixelRatio = 1.0);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     // Makes a fresh image of the given size, filled with `fill`; keeps pen, brush, mode and font.
     void reset(int width, int height, qreal devicePixelRatio, const QColor& fill);
@@ -33,7 +41,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
-    const QImage& image() const { return image_; }
+    // The picture; drawing still in progress is finished first.
+    const QImage& image() const;
 
     void setPenColor(const QColor& c) { penColor_ = c; }
     QColor penColor() const { return penColor_; }
@@ -42,7 +51,7 @@ public:
     QColor brushColor() const { return brushColor_; }
     void setPenMode(PenMode m) { penMode_ = m; }
     PenMode penMode() const { return penMode_; }
-    void setFont(const QFont& f) { font_ = f; }
+    void setFont(const QFont& f);
     const QFont& font() const { return font_; }
     void setTextAlign(TextAlign a) { textAlign_ = a; }
     TextAlign textAlign() const { return textAlign_; }
@@ -65,6 +74,10 @@ public:
 
 private:
     void fillDeviceRect(const QRect& logical, const QColor& colour);
+    // One painter stays open across drawing calls (opening one per call would cost more than the
+    // drawing); reading the image ends it.
+    QPainter& painter();
+    void endPainting() const;
 
     QImage image_;
     int width_ = 0;
@@ -75,6 +88,17 @@ private:
     PenMode penMode_ = PenMode::Copy;
     TextAlign textAlign_ = TextAlign::TopLeft;
     QFont font_;
+    QFontMetrics metrics_{QFont()};
+    // Labels come back on every redraw: their widths and rendered cells are kept per text (the font,
+    // colours and pixel ratio being those in force; a change of any of them starts afresh).
+    struct RenderedText {
+        QImage cell;
+        QRgb pen = 0;
+        QRgb brush = 0;
+    };
+    mutable QHash<QString, int> widths_;
+    QHash<QString, RenderedText> rendered_;
+    mutable std::unique_ptr<QPainter> painter_;
 };
 
 } // namespace platform

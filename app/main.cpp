@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("brisvane"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brisvane")));
     const auto windows = CreateWindowSet();
+    windows->Form1->centerOnScreen();
     windows->Form1->show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace platform {
 
@@ -29,6 +30,14 @@ void Form::setClientSize(int width, int height)
 void Form::setClientHeight(int height)
 {
     setFixedSize(width(), height);
+}
+
+void Form::centerOnScreen()
+{
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

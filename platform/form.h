@@ -15,6 +15,8 @@ public:
     // Sets the client area and fixes it, so the user cannot resize the window.
     void setClientSize(int width, int height);
     void setClientHeight(int height);
+    // Places the window in the middle of its screen's available area.
+    void centerOnScreen();
 
 signals:
     void shown();

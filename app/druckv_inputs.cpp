@@ -3,6 +3,7 @@
 #include "app/druckv.h"
 
 #include "i18n/i18n.h"
+#include "platform/colour.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/panel.h"
@@ -18,13 +19,6 @@
 #include <limits>
 
 namespace {
-
-void SetMark(QWidget* w, const QColor& colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window, colour);
-    w->setPalette(pal);
-}
 
 // Lower bounds of the inputs, compared against the stored 32-bit values in full precision.
 constexpr double MinDiameter = 5;
@@ -55,7 +49,7 @@ QChar TForm1::EditKeyPress(QWidget* sender, QChar key)
 
 void TForm1::EditEnter(QWidget* sender)
 {
-    SetMark(sender == SpinButton1 ? static_cast<QWidget*>(Lbk) : sender, Qt::yellow);
+    platform::SetColor(sender == SpinButton1 ? static_cast<QWidget*>(Lbk) : sender, Qt::yellow);
 }
 
 void TForm1::EditExit(QWidget* sender)
@@ -79,7 +73,7 @@ void TForm1::EditExit(QWidget* sender)
         return;
     }
     UpdateFromFlow();
-    SetMark(sender == SpinButton1 ? static_cast<QWidget*>(Lbk) : sender, Qt::white);
+    platform::SetColor(sender == SpinButton1 ? static_cast<QWidget*>(Lbk) : sender, Qt::white);
     if (sender != EQ)
         DrawScales();
     A->setDownSilently();

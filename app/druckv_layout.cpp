@@ -2,6 +2,7 @@
 #include "app/druckv.h"
 
 #include "app/glyphs.h"
+#include "platform/colour.h"
 #include "platform/bevel.h"
 #include "platform/fonts.h"
 #include "platform/header.h"
@@ -19,14 +20,6 @@
 
 namespace {
 
-void SetBackground(QWidget* w, const QColor& colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-}
-
 QLabel* MakeReadout(QWidget* parent, const char* name, int x, int y, int w, int h, Qt::Alignment align)
 {
     auto* label = new QLabel(parent);
@@ -34,7 +27,7 @@ QLabel* MakeReadout(QWidget* parent, const char* name, int x, int y, int w, int 
     label->setGeometry(x, y, w, h);
     label->setFont(platform::FixedsysFont());
     label->setAlignment(align | Qt::AlignVCenter);
-    SetBackground(label, Qt::white);
+    platform::SetColor(label, Qt::white);
     return label;
 }
 

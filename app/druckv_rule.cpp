@@ -2,6 +2,7 @@
 #include "app/druckv.h"
 
 #include "i18n/i18n.h"
+#include "platform/colour.h"
 #include "platform/header.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
@@ -23,14 +24,6 @@ namespace {
 // Text ids of the two warnings, from the language base.
 constexpr int InaccurateTextId = 90;
 constexpr int UnusableTextId = 91;
-
-void SetGround(QWidget* w, const QColor& colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    w->setPalette(pal);
-}
 
 // Only these platforms let a program move the pointer; offscreen has none, Wayland forbids it.
 bool CanMovePointer()
@@ -82,17 +75,17 @@ void TForm1::showReynoldsWarning(const hydraulics::HeadLossResult& result)
     const int base = i18n::LanguageBase();
     switch (*result.band) {
     case hydraulics::ReynoldsBand::Trusted:
-        SetGround(LbDh, Qt::white);
+        platform::SetColor(LbDh, Qt::white);
         Header1->setSectionText(0, QString());
         Header1->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Inaccurate:
-        SetGround(LbDh, QColor(255, 0, 255));
+        platform::SetColor(LbDh, QColor(255, 0, 255));
         Header1->setSectionText(0, i18n::LoadText(base + InaccurateTextId));
         Header1->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Unusable:
-        SetGround(LbDh, QColor(255, 0, 0));
+        platform::SetColor(LbDh, QColor(255, 0, 0));
         Header1->setSectionText(0, i18n::LoadText(base + UnusableTextId));
         Header1->setSectionText(1, hydraulics::ReynoldsText(result.reynolds));
         break;

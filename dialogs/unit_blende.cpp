@@ -3,6 +3,7 @@
 #include "app/druckv.h"
 #include "app/glyphs.h"
 #include "dialogs/orifice_calc.h"
+#include "platform/colour.h"
 #include "platform/canvas.h"
 #include "platform/focus_tracker.h"
 #include "platform/fonts.h"
@@ -21,13 +22,6 @@
 namespace {
 
 constexpr double LitresPerSecondToM3h = 3.6;
-
-void SetBoxColour(QLineEdit* edit, const QColor& colour)
-{
-    QPalette pal = edit->palette();
-    pal.setColor(QPalette::Base, colour);
-    edit->setPalette(pal);
-}
 
 } // namespace
 
@@ -136,7 +130,7 @@ void TFBlende::FormShow()
 
 void TFBlende::EditEnter(QWidget* sender)
 {
-    SetBoxColour(static_cast<QLineEdit*>(sender), Qt::yellow);
+    platform::SetColor(static_cast<QLineEdit*>(sender), Qt::yellow);
 }
 
 void TFBlende::EditExit(QWidget* sender)
@@ -144,7 +138,7 @@ void TFBlende::EditExit(QWidget* sender)
     auto* edit = static_cast<QLineEdit*>(sender);
     if (edit->text().isEmpty())
         edit->setText(QStringLiteral("0"));
-    SetBoxColour(edit, Qt::white);
+    platform::SetColor(edit, Qt::white);
 
     // Each value is stored as it is read: a text that is not a number ends the handler here, with the
     // values read before it already stored and the readouts as they were.

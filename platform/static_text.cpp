@@ -1,3 +1,4 @@
+#include "platform/colour.h"
 #include "platform/static_text.h"
 
 namespace platform {
@@ -7,10 +8,7 @@ StaticText::StaticText(QWidget* parent) : QLabel(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    SetColor(this, Qt::white);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "tests/gui/window_fixture.h"
 
 #include "platform/canvas.h"
+#include "platform/colour.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
@@ -17,7 +18,7 @@ namespace {
 
 QColor Mark(QWidget* w)
 {
-    return w->palette().color(qobject_cast<QLineEdit*>(w) ? QPalette::Base : QPalette::Window);
+    return platform::Color(w);
 }
 
 } // namespace

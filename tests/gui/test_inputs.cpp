@@ -1,5 +1,6 @@
 #include "tests/gui/window_fixture.h"
 
+#include "dialogs/unit_i18n.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/paint_box.h"
@@ -214,4 +215,37 @@ TEST_F(InputTest, ARejectedZeroDiameterNeverBreaksTheRule)
         EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << text.toStdString();
     }
     EXPECT_TRUE(std::isfinite(form->State.Velocity));
+}
+
+TEST_F(InputTest, LosingTheWindowIsNoExit)
+{
+    clickInto(form->ED);
+    typeInto(form->ED, QStringLiteral("3")); // would be rejected on exit
+    QWidget* other = windows->FormI18N;
+    other->show();
+    QApplication::setActiveWindow(other);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty());
+    other->hide();
+    QApplication::setActiveWindow(form);
+    QApplication::processEvents();
+    EXPECT_EQ(focused(), form->ED);
+    EXPECT_EQ(Mark(form->ED), QColor(Qt::yellow));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(InputTest, ARejectedExitDoesNotReenterWhileItsBoxIsOpen)
+{
+    // While the message box is up, the user clicks into another box: that is no new exit.
+    platform::SetMessageBoxHook([this](const platform::MessageRecord& m) {
+        messages.push_back(m);
+        form->EQ->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    });
+    clickInto(form->ED);
+    typeInto(form->ED, QStringLiteral("3"));
+    pressTab();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(focused(), form->ED);
+    EXPECT_EQ(Mark(form->EQ), QColor(Qt::white)) << "the flow box was never entered";
 }

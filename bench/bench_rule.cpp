@@ -2,34 +2,23 @@
 // (pointer move to finished hairline and readouts), the head loss with its Reynolds judgement, and the
 // three readout texts. Each reports its share of a 240 Hz frame (4.17 ms) and how many fit into one.
 #include "app/druckv.h"
-#include "app/window_set.h"
 #include "hydraulics/flow_model.h"
 #include "scale/geometry.h"
-
-#include <QApplication>
-#include <QLocale>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
+
+namespace bench {
+// In bench_main.cpp: the shown main window and the frame-share counters.
+TForm1& MainWindow();
+void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total);
+} // namespace bench
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 240; // 4.17 ms
-
-TForm1* Form = nullptr;
-
 using Clock = std::chrono::steady_clock;
-
-void ReportFrameShare(benchmark::State& state, Clock::duration total)
-{
-    if (state.iterations() == 0)
-        return;
-    const double perIteration = std::chrono::duration<double>(total).count() / state.iterations();
-    state.counters["frame_share"] = perIteration / FrameSeconds;
-    state.counters["per_frame"] = perIteration > 0 ? FrameSeconds / perIteration : 0;
-}
+using bench::ReportFrameShare;
 
 hydraulics::FlowState StartState()
 {
@@ -47,22 +36,22 @@ void BM_DrawScales(benchmark::State& state)
 {
     const auto start = Clock::now();
     for (auto _ : state)
-        Form->DrawScales();
+        bench::MainWindow().DrawScales();
     ReportFrameShare(state, Clock::now() - start);
 }
 BENCHMARK(BM_DrawScales)->UseRealTime();
 
 void BM_DragStep(benchmark::State& state)
 {
-    Form->PaintBox2MouseDown();
+    bench::MainWindow().PaintBox2MouseDown();
     int x = 10;
     const auto start = Clock::now();
     for (auto _ : state) {
-        Form->PaintBox2MouseMove(x);
+        bench::MainWindow().PaintBox2MouseMove(x);
         x = x >= 510 ? 10 : x + 7;
     }
     ReportFrameShare(state, Clock::now() - start);
-    Form->PaintBox2MouseUp();
+    bench::MainWindow().PaintBox2MouseUp();
 }
 BENCHMARK(BM_DragStep)->UseRealTime();
 
@@ -94,25 +83,3 @@ void BM_ReadoutTexts(benchmark::State& state)
 BENCHMARK(BM_ReadoutTexts)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    std::unique_ptr<WindowSet> windows = CreateWindowSet();
-    Form = windows->Form1;
-    Form->show();
-    QApplication::processEvents(); // the first paint draws the rule
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Form = nullptr;
-    windows.reset();
-    return 0;
-}

@@ -1,0 +1,23 @@
+// Start-up of the program as far as its first frame: the application, the window set, the main window
+// shown; it quits once the slide rule has been painted and prints its peak resident memory.
+#include "app/druckv.h"
+#include "app/window_set.h"
+#include "platform/paint_box.h"
+
+#include <QApplication>
+
+namespace startup {
+// In startup_run.cpp.
+void UseOffscreenUnlessSet();
+int RunToFirstPaint(QWidget& watched);
+} // namespace startup
+
+int main(int argc, char* argv[])
+{
+    startup::UseOffscreenUnlessSet();
+    QApplication app(argc, argv);
+    const auto windows = CreateWindowSet();
+    windows->Form1->show();
+    // The rule is a child of the main window: its first paint comes in the window's first frame.
+    return startup::RunToFirstPaint(*windows->Form1->PaintBox2);
+}

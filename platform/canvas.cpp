@@ -53,14 +53,14 @@ void Canvas::setFont(const QFont& f)
 {
     font_ = f;
     metrics_ = QFontMetrics(font_);
-    widths_.clear();
-    rendered_.clear();
+    texts_.clear();
 }
 
 void Canvas::reset(int width, int height, qreal devicePixelRatio, const QColor& fill)
 {
     endPainting();
-    rendered_.clear();
+    for (KnownText& t : texts_)
+        t.cell = QImage(); // drawn again at the new pixel ratio
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
@@ -122,12 +122,17 @@ void Canvas::polygon(const std::vector<QPoint>& points)
     p.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
 }
 
+Canvas::KnownText& Canvas::known(const QString& text) const
+{
+    auto it = texts_.find(text);
+    if (it == texts_.end())
+        it = texts_.insert(text, KnownText{metrics_.horizontalAdvance(text), {}, 0, 0});
+    return *it;
+}
+
 int Canvas::textWidth(const QString& text) const
 {
-    auto it = widths_.constFind(text);
-    if (it == widths_.constEnd())
-        it = widths_.insert(text, metrics_.horizontalAdvance(text));
-    return *it;
+    return known(text).width;
 }
 
 int Canvas::textHeight() const
@@ -137,12 +142,12 @@ int Canvas::textHeight() const
 
 QRect Canvas::textOut(int x, int y, const QString& text)
 {
-    const int w = textWidth(text);
+    KnownText& rendered = known(text);
+    const int w = rendered.width;
     const int h = metrics_.height();
     const QRect cell = textAlign_ == TextAlign::BottomCenter ? QRect(x - w / 2, y - h, w, h) : QRect(x, y, w, h);
     if (image_.isNull() || w <= 0)
         return cell;
-    RenderedText& rendered = rendered_[text];
     if (rendered.cell.isNull() || rendered.pen != penColor_.rgb() || rendered.brush != brushColor_.rgb()) {
         // The text on its opaque ground, drawn once into a cell of its own.
         const qreal dpr = image_.devicePixelRatio();

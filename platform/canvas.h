@@ -91,13 +91,14 @@ private:
     QFontMetrics metrics_{QFont()};
     // Labels come back on every redraw: their widths and rendered cells are kept per text (the font,
     // colours and pixel ratio being those in force; a change of any of them starts afresh).
-    struct RenderedText {
-        QImage cell;
+    struct KnownText {
+        int width = 0;
+        QImage cell; // the text on its ground, once drawn
         QRgb pen = 0;
         QRgb brush = 0;
     };
-    mutable QHash<QString, int> widths_;
-    QHash<QString, RenderedText> rendered_;
+    KnownText& known(const QString& text) const;
+    mutable QHash<QString, KnownText> texts_;
     mutable std::unique_ptr<QPainter> painter_;
 };
 

@@ -46,7 +46,8 @@ std::optional<int> RoundPixel(long double x)
         return PixelLimit;
     if (x <= -limit)
         return -PixelLimit;
-    return static_cast<int>(std::nearbyint(x)); // the default rounding mode: halves to even
+    // The default rounding mode rounds halves to even; rint does it without saving the FP environment.
+    return static_cast<int>(std::rint(x));
 }
 
 long double Log10(long double a)

@@ -14,6 +14,8 @@ const QColor Silver(192, 192, 192);
 const QColor Aqua(0, 255, 255);
 const QColor Grey(128, 128, 128);
 const QColor DarkBlue(0, 0, 128);
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
 
 } // namespace
 
@@ -64,25 +66,38 @@ void SlideRule::drawRow(int baseY, const std::optional<RowScale>& row, const Row
             const std::optional<int> x = TickX(*row, n, ticks.shift);
             if (!x)
                 continue;
-            scales_.setPenColor(Qt::black);
+            scales_.setPenColor(Black);
             scales_.line(*x, baseY, *x, baseY - 4);
-            const QString label = numtext::FormatShortest(static_cast<double>(n) / ticks.labelDivisor);
-            prev = PlaceScaleLabel(*x, prev, baseY - 3, label);
+            prev = PlaceScaleLabel(*x, prev, baseY - 3, labelText(n, ticks.labelDivisor));
         }
     }
+}
+
+const QString& SlideRule::labelText(int n, int divisor)
+{
+    const QChar separator = numtext::Separators::current().decimal;
+    if (separator != labelSeparator_) {
+        labels_.clear();
+        labelSeparator_ = separator;
+    }
+    const int key = n * 1000 + divisor; // n < 10000, divisor 1, 10 or 100
+    auto it = labels_.find(key);
+    if (it == labels_.end())
+        it = labels_.insert(key, numtext::FormatShortest(static_cast<double>(n) / divisor));
+    return *it;
 }
 
 int SlideRule::PlaceScaleLabel(int x, int prev, int y, const QString& text)
 {
     const int k = RoundPixel((ScaleHeight - 10) / 6.0L + 2).value_or(0);
     const int w = scales_.textWidth(text);
-    scales_.setBrushColor(Qt::white);
+    scales_.setBrushColor(White);
     const bool fits = x - prev > w / 2.0 + 2;
     if (!fits && !text.contains(u'1'))
         return prev;
     if (!fits) // a power of ten is always shown: it wipes out the label before it
         scales_.fillRect(prev - LastLabelWidth, y - k, prev, y);
-    scales_.setPenColor(Qt::black);
+    scales_.setPenColor(Black);
     scales_.setTextAlign(platform::TextAlign::BottomCenter);
     scales_.textOut(x, y, text);
     LastLabelWidth = static_cast<std::uint8_t>(w);

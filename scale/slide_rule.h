@@ -6,7 +6,9 @@
 #include "platform/canvas.h"
 #include "scale/geometry.h"
 
+#include <QHash>
 #include <QImage>
+#include <QString>
 #include <QString>
 
 #include <cstdint>
@@ -44,10 +46,14 @@ private:
     struct RowTicks;
     void drawRow(int baseY, const std::optional<RowScale>& row, const RowTicks& ticks);
     const QImage& thumb();
+    const QString& labelText(int n, int divisor);
 
     platform::Canvas& scales_;
     platform::Canvas& strip_;
     QImage thumb_;
+    // The label texts of the rows, written with the decimal separator in force when they were made.
+    QHash<int, QString> labels_;
+    QChar labelSeparator_;
 };
 
 } // namespace scale

@@ -73,7 +73,7 @@ void SpeedButton::paintEvent(QPaintEvent*)
         glyph_(p, area, shown);
     if (!text().isEmpty()) {
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rect(), Qt::AlignCenter, text().remove(u'&'));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
 }
 

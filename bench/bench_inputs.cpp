@@ -3,6 +3,7 @@
 // diameter alternates between two valid values so that every exit moves the hairline; only the exit
 // itself is timed, not the typing of the new diameter.
 #include "app/druckv.h"
+#include "bench/bench_support.h"
 
 #include <QLineEdit>
 
@@ -10,12 +11,6 @@
 
 #include <array>
 #include <chrono>
-
-namespace bench {
-// In bench_main.cpp: the shown main window and the frame-share counters.
-TForm1& MainWindow();
-void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total);
-} // namespace bench
 
 namespace {
 

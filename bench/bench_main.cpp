@@ -3,6 +3,7 @@
 // benchmarks share.
 #include "app/druckv.h"
 #include "app/window_set.h"
+#include "bench/bench_support.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -2,18 +2,13 @@
 // (pointer move to finished hairline and readouts), the head loss with its Reynolds judgement, and the
 // three readout texts. Each reports its share of a 240 Hz frame (4.17 ms) and how many fit into one.
 #include "app/druckv.h"
+#include "bench/bench_support.h"
 #include "hydraulics/flow_model.h"
 #include "scale/geometry.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-
-namespace bench {
-// In bench_main.cpp: the shown main window and the frame-share counters.
-TForm1& MainWindow();
-void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total);
-} // namespace bench
 
 namespace {
 

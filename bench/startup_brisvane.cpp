@@ -2,15 +2,10 @@
 // shown; it quits once the slide rule has been painted and prints its peak resident memory.
 #include "app/druckv.h"
 #include "app/window_set.h"
+#include "bench/startup_run.h"
 #include "platform/paint_box.h"
 
 #include <QApplication>
-
-namespace startup {
-// In startup_run.cpp.
-void UseOffscreenUnlessSet();
-int RunToFirstPaint(QWidget& watched);
-} // namespace startup
 
 int main(int argc, char* argv[])
 {

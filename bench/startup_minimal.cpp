@@ -1,13 +1,9 @@
 // The yardstick for start-up: a Qt Widgets program with one empty window of the main window's size; it
 // quits at the window's first paint and prints its peak resident memory.
+#include "bench/startup_run.h"
+
 #include <QApplication>
 #include <QWidget>
-
-namespace startup {
-// In startup_run.cpp.
-void UseOffscreenUnlessSet();
-int RunToFirstPaint(QWidget& watched);
-} // namespace startup
 
 int main(int argc, char* argv[])
 {

@@ -1,5 +1,7 @@
 // The shared end of the two start-up programs: run the event loop until the watched widget's first
 // paint, quit, and print the peak resident memory of the process.
+#include "bench/startup_run.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>

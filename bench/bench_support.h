@@ -1,0 +1,16 @@
+// What the benchmarks share (bench_main.cpp): the shown main window and the frame-share counters.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+class TForm1;
+
+namespace bench {
+
+TForm1& MainWindow();
+// Reports the share of one 240 Hz frame (4.17 ms) that one iteration took, and how many fit into it.
+void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total);
+
+} // namespace bench

@@ -1,0 +1,262 @@
+// The scales, labels, hairline and thumb of the slide rule, read as pixels of canvases of their own.
+#include "tests/gui/rule_probes.h"
+#include "tests/gui/window_fixture.h"
+
+#include "i18n/i18n.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/header.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "scale/geometry.h"
+#include "scale/slide_rule.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <set>
+#include <string>
+
+using namespace probes;
+
+namespace {
+
+// A scale box and thumb strip of their own, drawn by a rule of their own, in the main window's font.
+class ScaleBox : public ::testing::Test {
+protected:
+    explicit ScaleBox(qreal dpr = 1.0) : scales(520, 70, dpr), strip(520, 16, dpr), rule(scales, strip) {}
+
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        platform::LoadFonts();
+        scales.setFont(platform::ShellDlgFont(11, true));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    platform::Canvas scales;
+    platform::Canvas strip;
+    scale::SlideRule rule;
+};
+
+} // namespace
+
+TEST_F(ScaleBox, RuledLinesAreSilverOverBlackFromElevenToFiveHundredTen)
+{
+    rule.DrawScales(StartState(), true);
+    for (int row = 1; row <= 3; ++row) {
+        const int y = BaseY(row);
+        SCOPED_TRACE(row);
+        for (int x = 11; x <= 510; ++x) {
+            ASSERT_EQ(scales.pixel(x, y + 1), Black) << x;
+            const QColor top = scales.pixel(x, y);
+            ASSERT_TRUE(top == Silver || top == Black) << x; // black where a tick starts
+        }
+        EXPECT_EQ(scales.pixel(11, y), Silver);
+        EXPECT_EQ(scales.pixel(10, y + 1), White);
+        EXPECT_EQ(scales.pixel(511, y), White);
+        EXPECT_EQ(scales.pixel(511, y + 1), White);
+    }
+    EXPECT_EQ(scales.pixel(10, 20), White);
+    EXPECT_EQ(scales.pixel(10, 60), White);
+    EXPECT_EQ(scales.pixel(10, 40), Black); // the tick of 0.1 m/s
+}
+
+TEST_F(ScaleBox, TicksStandWhereTheirValuesAre)
+{
+    const struct {
+        const char* what;
+        float diameter;
+        bool unitsM3h;
+        int row;
+        std::set<int> ticks;
+        bool exact; // the row has these ticks and no others inside the box
+    } cases[] = {
+        {"velocity 0.1, 1, 10 m/s", 50, true, 2, {10, 260, 510}, false},
+        {"flow 50 mm m3/h: 1, 10, 70", 50, true, 1, {48, 298, 509}, false},
+        {"flow 50 mm l/s: 1, 10, 20", 50, false, 1, {187, 437, 512}, false},
+        {"flow 5 mm m3/h", 5, true, 1, {}, true},
+        {"flow 5 mm l/s", 5, false, 1, {}, true},
+        {"flow 20 mm l/s: 1, 2, 3", 20, false, 1, {386, 461, 505}, true},
+        {"flow 1000 mm m3/h: 300 to 900", 1000, true, 1, {16, 48, 72, 92, 108, 123, 136}, true},
+        {"head loss 0.1, 1, 10, 100, 200 m", 50, true, 3, {52, 191, 329, 468, 510}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rule.DrawScales(StartState(c.diameter), c.unitsM3h);
+        const std::set<int> found = TickColumns(scales, c.row);
+        if (c.exact) {
+            EXPECT_EQ(found, c.ticks);
+        } else {
+            for (int x : c.ticks)
+                EXPECT_TRUE(found.count(x)) << x;
+        }
+    }
+}
+
+TEST_F(ScaleBox, RowsWithoutAnchorsKeepTheirLinesButHaveNoTicks)
+{
+    const struct {
+        const char* what;
+        float diameter, viscosity, length;
+        bool flowTicks, headLossTicks;
+    } cases[] = {
+        {"zero diameter", 0, 1, 100, false, false},
+        {"zero viscosity", 50, 0, 100, true, false},
+        {"no length and no loss coefficients", 50, 1, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hydraulics::FlowState s = StartState(c.diameter);
+        s.Viscosity = c.viscosity;
+        s.PipeLength = c.length;
+        rule.DrawScales(s, true);
+        EXPECT_EQ(TickColumns(scales, 1).empty(), !c.flowTicks);
+        EXPECT_EQ(TickColumns(scales, 3).empty(), !c.headLossTicks);
+        EXPECT_TRUE(TickColumns(scales, 2).count(260));
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(scales.pixel(300, BaseY(row) + 1), Black);
+    }
+}
+
+TEST_F(ScaleBox, LabelsUseTheUsersDecimalSeparator)
+{
+    rule.DrawScales(StartState(), true);
+    const QImage german = scales.image().copy();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    rule.LastLabelWidth = 0;
+    rule.DrawScales(StartState(), true);
+    const QImage english = scales.image();
+    // The velocity row's labels 0,1 … 0,5 differ; the ticks and lines below them do not.
+    EXPECT_NE(german.copy(0, 24, 260, 13), english.copy(0, 24, 260, 13));
+    EXPECT_EQ(german.copy(0, 37, 520, 5), english.copy(0, 37, 520, 5));
+}
+
+TEST_F(ScaleBox, PowersOfTenAreAlwaysLabelled)
+{
+    rule.DrawScales(StartState(), true);
+    const int w = scales.textWidth(QStringLiteral("1"));
+    // "1" over 1 m/s on the velocity row and "1" over 1 m on the head-loss row.
+    for (const QPoint& tick : {QPoint(260, 40), QPoint(191, 60)})
+        EXPECT_TRUE(HasDarkPixel(scales, QRect(tick.x() - w / 2, tick.y() - 16, w, 12))) << tick.x();
+}
+
+TEST_F(ScaleBox, LabelFitsOnlyWithMoreThanTwoPixelsOfRoom)
+{
+    const QString five = QStringLiteral("5");
+    const int w = scales.textWidth(five);
+    const int room = static_cast<int>(w / 2.0 + 2) + 1; // the smallest x − prev that fits
+    const QImage before = scales.image().copy();
+
+    EXPECT_EQ(rule.PlaceScaleLabel(100, 100 - room + 1, 30, five), 100 - room + 1);
+    EXPECT_EQ(scales.image(), before);
+
+    EXPECT_EQ(rule.PlaceScaleLabel(100, 100 - room, 30, five), 100 + w / 2);
+    EXPECT_EQ(rule.LastLabelWidth, w);
+    EXPECT_TRUE(HasDarkPixel(scales, QRect(100 - w / 2, 18, w, 12)));
+}
+
+TEST_F(ScaleBox, SkippedLabelKeepsThePreviousRightEdge)
+{
+    const int edge = rule.PlaceScaleLabel(40, 1, 30, QStringLiteral("50"));
+    const QImage before = scales.image().copy();
+    EXPECT_EQ(rule.PlaceScaleLabel(edge + 1, edge, 30, QStringLiteral("60")), edge);
+    EXPECT_EQ(scales.image(), before);
+    // The next label is measured against the same edge, not against the one left out.
+    const int w = scales.textWidth(QStringLiteral("70"));
+    const int x = edge + static_cast<int>(w / 2.0 + 2) + 1;
+    EXPECT_EQ(rule.PlaceScaleLabel(x, edge, 30, QStringLiteral("70")), x + w / 2);
+}
+
+TEST_F(ScaleBox, ForcedLabelWipesOutTheOneBeforeIt)
+{
+    const int w50 = scales.textWidth(QStringLiteral("50"));
+    const int edge = rule.PlaceScaleLabel(40, 1, 30, QStringLiteral("50"));
+    const QRect old(40 - w50 / 2, 18, w50, 12);
+    ASSERT_TRUE(HasDarkPixel(scales, old));
+
+    const int w100 = scales.textWidth(QStringLiteral("100"));
+    const int x = edge + 1;
+    const int newLeft = x - w100 / 2;
+    const QRect leftOfNew(old.left(), old.top(), newLeft - old.left(), old.height());
+    ASSERT_TRUE(HasDarkPixel(scales, leftOfNew));
+    EXPECT_EQ(rule.PlaceScaleLabel(x, edge, 30, QStringLiteral("100")), x + w100 / 2);
+    EXPECT_TRUE(AllWhite(scales, leftOfNew));
+    EXPECT_TRUE(HasDarkPixel(scales, QRect(newLeft, 18, w100, 12)));
+}
+
+TEST_F(ScaleBox, LabelWidthIsKeptModulo256)
+{
+    const QString wide(60, u'8');
+    const int w = scales.textWidth(wide);
+    ASSERT_GT(w, 256);
+    EXPECT_EQ(rule.PlaceScaleLabel(400, -400, 30, wide), 400 + (w % 256) / 2);
+    EXPECT_EQ(rule.LastLabelWidth, w % 256);
+}
+
+TEST_F(ScaleBox, HairlinePairRestoresEveryPixelAndThumbIsCopiedUnderIt)
+{
+    rule.DrawScales(StartState(), true);
+    const QImage bare = scales.image().copy();
+    rule.DrawHairline(260, true);
+    for (int y : {0, 22, 65}) {
+        EXPECT_EQ(scales.pixel(260, y), Red) << y;
+        EXPECT_EQ(scales.pixel(261, y), DarkGrey) << y;
+    }
+    EXPECT_NE(scales.image(), bare);
+    rule.DrawHairline(260, false);
+    EXPECT_EQ(scales.image(), bare);
+
+    const QImage thumb = scale::SlideRule::ThumbPicture();
+    ASSERT_EQ(thumb.size(), QSize(18, 16));
+    for (int y = 0; y < 16; ++y) {
+        for (int i = 0; i < 18; ++i)
+            ASSERT_EQ(strip.pixel(252 + i, y), thumb.pixelColor(i, y)) << i << "," << y;
+        EXPECT_EQ(strip.pixel(251, y), Grey);
+        EXPECT_EQ(strip.pixel(270, y), Grey);
+    }
+    EXPECT_EQ(strip.pixel(260, 12), QColor(0, 0, 128)); // the grip's point under the hairline
+}
+
+namespace {
+
+class ScaleBoxAtRatioTwo : public ScaleBox {
+protected:
+    ScaleBoxAtRatioTwo() : ScaleBox(2.0) {}
+};
+
+} // namespace
+
+TEST_F(ScaleBoxAtRatioTwo, KeepsLogicalGeometryAndACrispThumb)
+{
+    platform::Canvas plain(520, 70);
+    platform::Canvas plainStrip(520, 16);
+    plain.setFont(scales.font());
+    scale::SlideRule plainRule(plain, plainStrip);
+    plainRule.DrawScales(StartState(), true);
+    rule.DrawScales(StartState(), true);
+    rule.DrawHairline(300, true);
+    plainRule.DrawHairline(300, true);
+
+    // Lines, ticks and the hairline: the rows below the labels read the same at both ratios.
+    for (int row = 1; row <= 3; ++row)
+        for (int y = BaseY(row) - 3; y <= BaseY(row) + 1; ++y)
+            for (int x = 0; x < 520; ++x)
+                ASSERT_EQ(scales.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(scales.pixel(300, 0), Red);
+
+    // Every device pixel of the thumb copy is one of the picture's colours, four per logical pixel.
+    const QImage& device = strip.image();
+    const QImage thumb = scale::SlideRule::ThumbPicture();
+    for (int y = 0; y < 16; ++y)
+        for (int i = 0; i < 18; ++i)
+            for (int d = 0; d < 4; ++d)
+                ASSERT_EQ(device.pixelColor(2 * (292 + i) + d % 2, 2 * y + d / 2), thumb.pixelColor(i, y))
+                    << i << "," << y;
+}
+
+// The rule in the main window.

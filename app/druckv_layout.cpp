@@ -157,7 +157,7 @@ void TForm1::createScaleArea()
     PaintBox2 = new platform::PaintBox(this, QColor(128, 128, 128));
     PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
     PaintBox2->setGeometry(16, 104, 520, 16);
-    PaintBox2->setCursor(Qt::SizeHorCursor);
+    PaintBox2->setCursor(Qt::SplitHCursor); // the horizontal-split pointer: a double arrow left and right
     PaintBox1 = new platform::PaintBox(this, Qt::white);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(16, 121, 520, 70);

@@ -143,8 +143,6 @@ public:
     void DrawScales();
     void DrawHairline(int x, bool withReadouts);
 
-    scale::SlideRule& rule() { return *Rule; }
-    platform::FocusTracker& focusTracker() { return *Focus; }
     // The range of pointer x that a drag accepts: the span of the scales.
     int dragMinX() const;
     int dragMaxX() const;

@@ -82,13 +82,12 @@ void TForm1::EditExit(QWidget* sender)
 
 void TForm1::UpdateFromFlow()
 {
-    const double velocity = hydraulics::VelocityFromFlow(State, State.Flow);
+    const auto velocity = static_cast<float>(hydraulics::VelocityFromFlow(State, State.Flow));
     // A state that a rejected input left behind (a zero diameter, no flow) has no velocity to show:
     // the hairline and the readouts stay as they are until the inputs are valid again.
-    if (!hydraulics::IsComputable(State) || !std::isfinite(velocity) || velocity <= 0 ||
-        static_cast<float>(velocity) <= 0 || !std::isfinite(static_cast<float>(velocity)))
+    if (!hydraulics::IsComputable(State) || !(velocity > 0) || !std::isfinite(velocity))
         return;
-    State.Velocity = static_cast<float>(velocity);
+    State.Velocity = velocity;
     HairlineX = scale::XFromVelocity(State.Velocity, DecadeWidth);
     DrawHairline(PrevHairlineX, false);
     DrawHairline(HairlineX, true);

@@ -35,11 +35,7 @@ void TForm1::TeilClick(platform::SpeedButton* sender)
     const QString name = sender->objectName();
     const char letter = name.isEmpty() ? '\0' : name.at(0).toLatin1();
     for (const Fraction& f : Fractions) {
-        if (f.letter != letter)
-            continue;
-        if (f.letter == 'A')
-            State.Flow = State.FullFlow;
-        else
+        if (f.letter == letter) // A is 1/1: the full flow itself
             State.Flow = static_cast<float>(double(State.FullFlow) * f.numerator / f.denominator);
     }
     UpdateFromFlow();

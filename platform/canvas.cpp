@@ -135,11 +135,6 @@ int Canvas::textWidth(const QString& text) const
     return known(text).width;
 }
 
-int Canvas::textHeight() const
-{
-    return metrics_.height();
-}
-
 QRect Canvas::textOut(int x, int y, const QString& text)
 {
     KnownText& rendered = known(text);

@@ -65,7 +65,6 @@ public:
     // Text at (x, y) with the current alignment, on the brush colour; returns the rectangle it covered.
     QRect textOut(int x, int y, const QString& text);
     int textWidth(const QString& text) const;
-    int textHeight() const;
     // Copies `source` (logical rectangle `from`) one to one onto this canvas at `to`.
     void copyRect(const QPoint& to, const QImage& source, const QRect& from);
 

@@ -23,14 +23,6 @@ bool FocusTracker::isTracked(const QWidget* control) const
                                   [control](const QPointer<QWidget>& w) { return w == control; });
 }
 
-void FocusTracker::quietly(const std::function<void()>& body)
-{
-    const bool was = busy_;
-    busy_ = true;
-    body();
-    busy_ = was;
-}
-
 void FocusTracker::focusChanged(QWidget* old, QWidget* now)
 {
     if (busy_ || stopped_ || !now || now->window() != window_)

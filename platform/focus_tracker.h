@@ -27,10 +27,6 @@ public:
 
     void onEnter(std::function<void(QWidget*)> handler) { enter_ = std::move(handler); }
     void onExit(std::function<void(QWidget*)> handler) { exit_ = std::move(handler); }
-
-    // Runs `body` with reports suspended (for handlers that move the focus themselves).
-    void quietly(const std::function<void()>& body);
-    bool busy() const { return busy_; }
     // Ends all reports; the window calls it before its controls are destroyed.
     void stop() { stopped_ = true; }
 

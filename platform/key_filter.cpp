@@ -17,7 +17,7 @@ KeyFilter::KeyFilter(QWidget* target, KeyHandler handler, bool wholeWindow)
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    if (event->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
@@ -41,8 +41,6 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
         in = key->text().at(0);
     else
         return false;
-    if (event->type() == QEvent::ShortcutOverride)
-        return false; // only the key press itself is a typed character
     const QChar out = handler_(widget, in);
     if (out.isNull())
         return true;

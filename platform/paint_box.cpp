@@ -27,11 +27,6 @@ void PaintBox::resizeEvent(QResizeEvent*)
     ensureCanvas();
 }
 
-void PaintBox::flush()
-{
-    repaint();
-}
-
 void PaintBox::paintEvent(QPaintEvent*)
 {
     ensureCanvas();

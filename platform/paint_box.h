@@ -18,10 +18,6 @@ public:
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
     QColor color() const { return color_; }
-    // Asks for `paint` again at the next paint event (a fresh canvas, e.g. for a new pixel ratio).
-    void invalidateCanvas() { drawn_ = false; }
-    // Copies the canvas to the screen now, without waiting for the event loop.
-    void flush();
 
 signals:
     void paint();

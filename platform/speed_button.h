@@ -22,7 +22,6 @@ public:
     explicit SpeedButton(QWidget* parent = nullptr);
 
     void setGlyph(GlyphPainter painter, int imageCount);
-    int imageCount() const { return imageCount_; }
     // Sets the button down in its group without running its click action.
     void setDownSilently();
     // Flat buttons show a frame only under the mouse or while down.

@@ -5,6 +5,7 @@
 #include "bench/bench_support.h"
 #include "hydraulics/flow_model.h"
 #include "scale/geometry.h"
+#include "tests/start_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,17 +16,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using bench::ReportFrameShare;
 
-hydraulics::FlowState StartState()
-{
-    hydraulics::FlowState s;
-    s.Diameter = 50;
-    s.Viscosity = 1;
-    s.PipeLength = 100;
-    s.Velocity = 1;
-    s.Flow = 7.0686f;
-    s.RoughnessClass = 3;
-    return s;
-}
 
 void BM_DrawScales(benchmark::State& state)
 {

@@ -1,4 +1,5 @@
 #include "hydraulics/flow_model.h"
+#include "tests/start_state.h"
 
 #include <QLocale>
 
@@ -9,21 +10,6 @@
 
 using namespace hydraulics;
 
-namespace {
-
-FlowState StartState()
-{
-    FlowState s;
-    s.Diameter = 50;
-    s.Viscosity = 1;
-    s.PipeLength = 100;
-    s.ZetaSum = 0;
-    s.Velocity = 1;
-    s.RoughnessClass = 3;
-    return s;
-}
-
-} // namespace
 
 TEST(FlowModel, VelocityAndFlowAtFiftyMillimetres)
 {

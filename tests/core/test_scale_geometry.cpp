@@ -1,4 +1,5 @@
 #include "scale/geometry.h"
+#include "tests/start_state.h"
 
 #include <QLocale>
 
@@ -16,17 +17,6 @@ constexpr int W = 250;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-hydraulics::FlowState StartState(float diameter = 50)
-{
-    hydraulics::FlowState s;
-    s.Diameter = diameter;
-    s.Viscosity = 1;
-    s.PipeLength = 100;
-    s.ZetaSum = 0;
-    s.Velocity = 1;
-    s.RoughnessClass = 3;
-    return s;
-}
 
 // The ticks of the flow row (1 … 900 of the unit shown) that fall inside the 520-pixel box.
 std::map<int, int> FlowTicksInBox(const scale::RowScale& row)

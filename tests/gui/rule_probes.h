@@ -3,6 +3,7 @@
 
 #include "hydraulics/flow_model.h"
 #include "platform/canvas.h"
+#include "tests/start_state.h"
 
 #include <QRect>
 #include <QString>
@@ -64,16 +65,6 @@ inline bool AllWhite(const platform::Canvas& c, const QRect& area)
     return true;
 }
 
-inline hydraulics::FlowState StartState(float diameter = 50)
-{
-    hydraulics::FlowState s;
-    s.Diameter = diameter;
-    s.Viscosity = 1;
-    s.PipeLength = 100;
-    s.Velocity = 1;
-    s.RoughnessClass = 3;
-    return s;
-}
 
 inline bool ShowsNoNumberWord(const QString& text)
 {

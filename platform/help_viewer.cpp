@@ -19,17 +19,27 @@ QPointer<QTextBrowser>& Viewer()
     return viewer;
 }
 
+QString& FirstHelpFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
 QStringList HelpFolders()
 {
     QStringList folders;
-    const QString fromEnv = qEnvironmentVariable("BRISVANE_HELP_DIR");
-    if (!fromEnv.isEmpty())
-        folders << fromEnv;
+    if (!FirstHelpFolder().isEmpty())
+        folders << FirstHelpFolder();
     folders << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/brisvane/help"))
-            << QStringLiteral(BRISVANE_INSTALL_HELP_DIR) << QStringLiteral(BRISVANE_BUILD_HELP_DIR);
+            << QStringLiteral(BRISVANE_INSTALL_HELP_DIR);
     return folders;
+}
+
+void UseHelpFolder(const QString& folder)
+{
+    FirstHelpFolder() = folder;
 }
 
 QString FindHelpDocument(const QString& helpFileName)

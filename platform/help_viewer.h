@@ -8,9 +8,12 @@
 
 namespace platform {
 
-// Folders searched for help documents, in order: BRISVANE_HELP_DIR if set, the folder installed with the
-// program (relative to the executable, then the configured install prefix), the source tree's help/.
+// Folders searched for help documents, in order: the folder given to UseHelpFolder, if any, then the
+// folder installed with the program: ../share/brisvane/help from the executable's folder, then the one
+// under the install prefix. The program itself names no other place, so it can be moved as a whole.
 QStringList HelpFolders();
+// Searches this folder first; an empty text drops it. The test programs use the source tree's help/.
+void UseHelpFolder(const QString& folder);
 // The full path of the document for a help file name, or an empty string when none exists.
 QString FindHelpDocument(const QString& helpFileName);
 

@@ -3,6 +3,9 @@
 #include "i18n/text_table.h"
 #include "platform/help_viewer.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTextBlock>
@@ -73,6 +76,58 @@ TEST_P(HelpDocument, HasATitleWorkingLinksAndTheProgramsCaptions)
     // The texts that are the same in every language.
     for (const char* fixed : {"Eingabewert ist zu klein !", "Select Language", "Language Selection", "Automatic"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(fixed))) << fixed;
+}
+
+// The lookup of the shipped program: the test programs' own folder set aside, only the installed layout
+// counts. A probe document is written where an installed program finds it, ../share/brisvane/help from
+// the executable's folder, and removed again.
+class InstalledHelpFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testFolder = platform::HelpFolders().value(0);
+        platform::UseHelpFolder({});
+        ASSERT_TRUE(QDir().mkpath(installed));
+        QFile file(QDir(installed).filePath(probe + QStringLiteral(".html")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html><head><title>Probe</title></head><body>Probe</body></html>");
+    }
+    void TearDown() override
+    {
+        QFile::remove(QDir(installed).filePath(probe + QStringLiteral(".html")));
+        // The folders stay: test programs running at the same time may be writing their own probe there.
+        platform::UseHelpFolder(testFolder);
+    }
+
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                              QStringLiteral("/../share/brisvane/help"));
+    const QString probe = QStringLiteral("brisvane-Probe%1").arg(QCoreApplication::applicationPid());
+    QString testFolder;
+};
+
+TEST_F(InstalledHelpFolder, IsFoundRelativeToTheExecutable)
+{
+    const QString path = platform::FindHelpDocument(probe + QStringLiteral(".hlp"));
+    EXPECT_EQ(QDir::cleanPath(path), QDir(installed).filePath(probe + QStringLiteral(".html")));
+}
+
+TEST_F(InstalledHelpFolder, NamesNoFolderOfTheSourceTree)
+{
+    const QStringList folders = platform::HelpFolders();
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_EQ(QDir::cleanPath(folders[0]), installed);
+    const QString sourceHelp = QDir::cleanPath(QStringLiteral(BRISVANE_SOURCE_HELP_DIR));
+    for (const QString& folder : folders)
+        EXPECT_NE(QDir::cleanPath(folder), sourceHelp);
+}
+
+TEST_F(InstalledHelpFolder, TheTestProgramsFolderIsSearchedFirst)
+{
+    platform::UseHelpFolder(QStringLiteral(BRISVANE_SOURCE_HELP_DIR));
+    EXPECT_EQ(QFileInfo(platform::FindHelpDocument(QStringLiteral("brisvane-English.hlp"))).absolutePath(),
+              QFileInfo(QStringLiteral(BRISVANE_SOURCE_HELP_DIR "/brisvane-English.html")).absolutePath());
+    // The probe is still found behind it.
+    EXPECT_FALSE(platform::FindHelpDocument(probe + QStringLiteral(".hlp")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, HelpDocument, ::testing::Values(1, 2, 3),

@@ -1,9 +1,63 @@
-# Desktop integration and the Debian package: the launcher, the AppStream metadata and the icon, and
-# the CPack settings for a .deb. Included from the top-level CMakeLists.txt after the program's own
-# install rules; `cmake --build <dir> --target package` then writes brisvane_<version>_<arch>.deb.
+# Desktop integration and the Debian package: the launcher, the AppStream metadata and the icon, the
+# manual pages, copyright and changelog, and the CPack settings for a .deb. Included from the top-level
+# CMakeLists.txt after the program's own install rules; `cmake --build <dir> --target package` then
+# writes brisvane_<version>_<arch>.deb (./dev package adds Debian's build flags and lintian).
 include(GNUInstallDirs)
 
 set(BRISVANE_PACKAGING_DIR "${CMAKE_CURRENT_LIST_DIR}")
+set(BRISVANE_PACKAGING_OUT "${CMAKE_CURRENT_BINARY_DIR}/packaging")
+
+# One version, the project's: the changelog's newest entry and the AppStream release must name it.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  "${BRISVANE_PACKAGING_DIR}/changelog" "${BRISVANE_PACKAGING_DIR}/io.brisvane.Brisvane.metainfo.xml")
+file(STRINGS "${BRISVANE_PACKAGING_DIR}/changelog" BRISVANE_CHANGELOG_TOP LIMIT_COUNT 1)
+string(REGEX MATCH "^brisvane \\(([^)]+)\\)" BRISVANE_CHANGELOG_TOP "${BRISVANE_CHANGELOG_TOP}")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog: the newest entry is for '${CMAKE_MATCH_1}', the project is "
+                      "${PROJECT_VERSION}; add an entry for ${PROJECT_VERSION} at the top")
+endif()
+file(STRINGS "${BRISVANE_PACKAGING_DIR}/io.brisvane.Brisvane.metainfo.xml" BRISVANE_METAINFO_RELEASE
+     REGEX "<release " LIMIT_COUNT 1)
+string(REGEX MATCH "version=\"([^\"]*)\"" BRISVANE_METAINFO_RELEASE "${BRISVANE_METAINFO_RELEASE}")
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/io.brisvane.Brisvane.metainfo.xml: the newest release is "
+                      "'${CMAKE_MATCH_1}', the project is ${PROJECT_VERSION}")
+endif()
+# The release date of the manual pages: the date of the changelog's newest entry ("13 Dec 2026").
+file(STRINGS "${BRISVANE_PACKAGING_DIR}/changelog" BRISVANE_CHANGELOG_TRAILER REGEX "^ -- " LIMIT_COUNT 1)
+string(REGEX MATCH "[0-9]+ [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9]" BRISVANE_RELEASE_DATE
+       "${BRISVANE_CHANGELOG_TRAILER}")
+
+# Manual pages in English, German and Russian, and the changelog, compressed as Debian wants them
+# (gzip -9n: no name, no time stamp, so the package is the same on every build).
+set(BRISVANE_FULL_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}")
+set(BRISVANE_FULL_DATADIR "${CMAKE_INSTALL_FULL_DATADIR}")
+set(BRISVANE_FULL_DOCDIR "${CMAKE_INSTALL_FULL_DOCDIR}")
+configure_file("${BRISVANE_PACKAGING_DIR}/changelog" "${BRISVANE_PACKAGING_OUT}/changelog" COPYONLY)
+set(BRISVANE_COMPRESSED_DOCS "${BRISVANE_PACKAGING_OUT}/changelog.gz")
+add_custom_command(OUTPUT "${BRISVANE_PACKAGING_OUT}/changelog.gz"
+  COMMAND gzip -9nkf "${BRISVANE_PACKAGING_OUT}/changelog"
+  DEPENDS "${BRISVANE_PACKAGING_OUT}/changelog" VERBATIM)
+foreach(lang en de ru)
+  if(lang STREQUAL en)
+    set(source "${BRISVANE_PACKAGING_DIR}/man/brisvane.1.in")
+    set(mandir "man1")
+  else()
+    set(source "${BRISVANE_PACKAGING_DIR}/man/brisvane.${lang}.1.in")
+    set(mandir "${lang}/man1")
+  endif()
+  set(page "${BRISVANE_PACKAGING_OUT}/man/${mandir}/brisvane.1")
+  configure_file("${source}" "${page}" @ONLY)
+  add_custom_command(OUTPUT "${page}.gz" COMMAND gzip -9nkf "${page}" DEPENDS "${page}" VERBATIM)
+  list(APPEND BRISVANE_COMPRESSED_DOCS "${page}.gz")
+  install(FILES "${page}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/${mandir}")
+endforeach()
+add_custom_target(brisvane_docs ALL DEPENDS ${BRISVANE_COMPRESSED_DOCS})
+
+install(FILES "${BRISVANE_PACKAGING_DIR}/copyright" "${BRISVANE_PACKAGING_OUT}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${BRISVANE_PACKAGING_DIR}/lintian-overrides"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME brisvane)
 
 install(FILES "${BRISVANE_PACKAGING_DIR}/brisvane.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -34,4 +88,7 @@ set(CPACK_STRIP_FILES ON)
 # The libraries come from dpkg-shlibdeps; the fonts are opened by file name, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+# Native on Wayland desktops; without it Qt falls back to XWayland where a Wayland session offers it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

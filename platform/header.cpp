@@ -1,5 +1,6 @@
 #include "platform/header.h"
 
+#include "platform/accessible.h"
 #include "platform/panel.h"
 
 #include <QFontMetrics>
@@ -21,10 +22,13 @@ void Header::setSectionText(int section, const QString& text)
 {
     if (section != 0 && section != 1)
         return;
+    const bool changed = texts_[section] != text;
     texts_[section] = text;
     if (section == 0)
         firstWidth_ = QFontMetrics(font()).horizontalAdvance(text) + 8;
     update();
+    if (changed)
+        AnnounceNameChange(this); // a screen reader hears the header by its warning
 }
 
 int Header::sectionWidth(int section) const

@@ -1,7 +1,11 @@
 #include "platform/panel.h"
 
+#include "platform/accessible.h"
+#include "platform/key_hint.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 
 namespace platform {
 
@@ -24,8 +28,12 @@ Panel::Panel(QWidget* parent) : QWidget(parent), color_(palette().color(QPalette
 
 void Panel::setCaption(const QString& caption)
 {
+    if (caption == caption_)
+        return;
     caption_ = caption;
     update();
+    emit captionChanged(caption_);
+    AnnounceNameChange(this);
 }
 
 void Panel::setOuterBevel(Bevel bevel)
@@ -38,6 +46,32 @@ void Panel::setColor(const QColor& color)
 {
     color_ = color;
     update();
+}
+
+void Panel::setShortcut(const QKeySequence& key)
+{
+    if (keyId_ != 0)
+        releaseShortcut(keyId_);
+    key_ = key;
+    keyId_ = key.isEmpty() ? 0 : grabShortcut(key, Qt::WindowShortcut);
+}
+
+void Panel::click()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+bool Panel::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous() && CanBeClicked(this))
+            click();
+        return true;
+    }
+    if (ShowHintWithKey(this, event, key_))
+        return true;
+    return QWidget::event(event);
 }
 
 void Panel::paintEvent(QPaintEvent*)

@@ -1,8 +1,10 @@
 #include "platform/speed_button.h"
 
+#include "platform/key_hint.h"
 #include "platform/panel.h"
 
 #include <QPainter>
+#include <QShortcutEvent>
 
 namespace platform {
 
@@ -35,7 +37,25 @@ void SpeedButton::setFlat(bool flat)
 
 void SpeedButton::setCaption(const QString& caption)
 {
+    // A button's text brings its own key (the letter after '&', or none); a caption without one keeps
+    // the key the button was given.
+    const QKeySequence key = shortcut();
     setText(caption);
+    if (QKeySequence::mnemonic(caption).isEmpty() && shortcut() != key)
+        setShortcut(key);
+}
+
+bool SpeedButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        // The platform's button clicks a moment later, after showing itself pressed; ours clicks now.
+        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous() && CanBeClicked(this))
+            click();
+        return true;
+    }
+    if (ShowHintWithKey(this, event, shortcut()))
+        return true;
+    return QToolButton::event(event);
 }
 
 GlyphState SpeedButton::glyphState() const

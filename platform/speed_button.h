@@ -1,6 +1,8 @@
 // A speed button: a flat tool button that never takes the focus, so clicking it does not end the input
 // in progress. It shows a glyph painted in logical pixels (crisp at any device pixel ratio) with up to
 // four images: up, disabled, pressed (while the mouse holds it) and down (checked in its group).
+// Its key (setShortcut) clicks it at once, exactly as the mouse does, and only while the user can see and
+// use it; the hint shows the key in brackets.
 #pragma once
 
 #include <QToolButton>
@@ -26,11 +28,12 @@ public:
     void setDownSilently();
     // Flat buttons show a frame only under the mouse or while down.
     void setFlat(bool flat);
-    // The text of the caption (speed buttons of the tool bar have none).
+    // The text of the caption (speed buttons of the tool bar have none). A new caption keeps the key.
     void setCaption(const QString& caption);
     GlyphState glyphState() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,0 +1,198 @@
+#include "platform/accessible.h"
+
+#include "platform/header.h"
+#include "platform/key_hint.h"
+#include "platform/panel.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+
+namespace platform {
+
+namespace {
+
+struct Entry {
+    AccessibleKind kind = AccessibleKind::Readout;
+    QPointer<QWidget> caption;
+    QPointer<QWidget> value;
+    QList<QPointer<QWidget>> units;
+};
+
+QHash<const QWidget*, Entry>& Described()
+{
+    static QHash<const QWidget*, Entry> described;
+    return described;
+}
+
+QString ShownText(const QWidget* w)
+{
+    if (!w)
+        return {};
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (auto* panel = qobject_cast<const Panel*>(w))
+        return panel->caption();
+    if (auto* header = qobject_cast<const Header*>(w))
+        return header->sectionText(0) + u' ' + header->sectionText(1);
+    return {};
+}
+
+QString Joined(const QStringList& parts)
+{
+    QStringList shown;
+    for (const QString& part : parts) {
+        const QString text = part.simplified();
+        if (!text.isEmpty())
+            shown << text;
+    }
+    return shown.join(u' ');
+}
+
+// The value and, when there is one, the units shown with it.
+QStringList ValueParts(const QWidget* widget, const Entry& entry)
+{
+    QStringList parts{ShownText(entry.value ? entry.value.data() : widget)};
+    if (parts.front().trimmed().isEmpty())
+        return {};
+    for (const QPointer<QWidget>& unit : entry.units) {
+        if (unit && !unit->isHidden())
+            parts << ShownText(unit);
+    }
+    return parts;
+}
+
+QAccessible::Role RoleOf(AccessibleKind kind)
+{
+    switch (kind) {
+    case AccessibleKind::Button: return QAccessible::Button;
+    case AccessibleKind::SpinButton: return QAccessible::SpinBox;
+    case AccessibleKind::Status: return QAccessible::StatusBar;
+    case AccessibleKind::Readout: break;
+    }
+    return QAccessible::StaticText;
+}
+
+class DescribedWidget : public QAccessibleWidget {
+public:
+    DescribedWidget(QWidget* w, AccessibleKind kind) : QAccessibleWidget(w, RoleOf(kind)), kind_(kind) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return DescribedName(widget());
+        case QAccessible::Value: return DescribedValue(widget());
+        case QAccessible::Accelerator: return KeyText(key());
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override
+    {
+        if (kind_ == AccessibleKind::Button)
+            return {pressAction()};
+        return QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        auto* panel = qobject_cast<Panel*>(widget());
+        if (kind_ == AccessibleKind::Button && action == pressAction() && panel)
+            panel->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (kind_ == AccessibleKind::Button && action == pressAction() && !key().isEmpty())
+            return {key().toString()};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QKeySequence key() const
+    {
+        auto* panel = qobject_cast<const Panel*>(widget());
+        return panel ? panel->shortcut() : QKeySequence();
+    }
+
+    AccessibleKind kind_;
+};
+
+QAccessibleInterface* DescribedFactory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    const auto it = widget ? Described().constFind(widget) : Described().constEnd();
+    return it == Described().constEnd() ? nullptr : new DescribedWidget(widget, it->kind);
+}
+
+// A unit shown or hidden (the head loss's "per 100 m") changes the name of the readouts it follows.
+class UnitWatcher : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShowToParent && event->type() != QEvent::HideToParent)
+            return false;
+        for (auto it = Described().constBegin(); it != Described().constEnd(); ++it) {
+            if (it->units.contains(qobject_cast<QWidget*>(object)))
+                AnnounceNameChange(const_cast<QWidget*>(it.key()));
+        }
+        return false;
+    }
+};
+
+UnitWatcher* Watcher()
+{
+    static UnitWatcher* watcher = new UnitWatcher;
+    return watcher;
+}
+
+} // namespace
+
+void Describe(QWidget* widget, const AccessibleParts& parts)
+{
+    QAccessible::installFactory(DescribedFactory); // once: the same factory is not installed twice
+    const bool fresh = !Described().contains(widget);
+    Entry& entry = Described()[widget];
+    entry.kind = parts.kind;
+    entry.caption = parts.caption;
+    entry.value = parts.value;
+    entry.units.clear();
+    for (QWidget* unit : parts.units) {
+        entry.units << unit;
+        if (unit)
+            unit->installEventFilter(Watcher());
+    }
+    if (!fresh)
+        return;
+    QObject::connect(widget, &QObject::destroyed, [widget] { Described().remove(widget); });
+    // A label asks for its interface while it is built (to announce its first text), before anyone could
+    // describe it: that interface is dropped, so the next query makes the described one.
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    if (cached && !dynamic_cast<DescribedWidget*>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
+
+QString DescribedName(const QWidget* widget)
+{
+    const auto it = Described().constFind(widget);
+    if (it == Described().constEnd())
+        return {};
+    return Joined(QStringList{ShownText(it->caption)} + ValueParts(widget, *it));
+}
+
+QString DescribedValue(const QWidget* widget)
+{
+    const auto it = Described().constFind(widget);
+    return it == Described().constEnd() ? QString() : Joined(ValueParts(widget, *it));
+}
+
+void AnnounceNameChange(QWidget* widget)
+{
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace platform

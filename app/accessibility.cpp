@@ -5,14 +5,36 @@
 #include "dialogs/unit_belastung.h"
 #include "dialogs/unit_blende.h"
 #include "dialogs/unit_i18n.h"
+#include "platform/accessible.h"
+#include "platform/header.h"
+#include "platform/key_hint.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
+#include "platform/spin_button.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 
 namespace {
+
+// Function keys in the order of the tool bar; F1 is the help, pressed anywhere in the main window (the whole
+// window carries help context 1), and in a dialog it does nothing. The same key closes what it opened.
+// The partial-flow buttons take a digit: Alt for sixths (Alt+6 is the whole flow), Ctrl for fifths, Ctrl+Alt
+// for quarters (a half is Alt+3). The viscosity box, which the tab order leaves out, takes F8.
+constexpr KeyCommand Keys[] = {
+    {"Form1", "BtnHelp", "F1"},        {"Form1", "BtnMulti", "F2"},     {"Form1", "SpeedButton1", "F2"},
+    {"Form1", "BtnZeta", "F3"},        {"Form1", "SpeedButton2", "F3"}, {"Form1", "BtnBlende", "F4"},
+    {"Form1", "BtnBW", "F5"},          {"Form1", "SpeedButton3", "F6"}, {"Form1", "Btn1", "F7"},
+    {"Form1", "Eny", "F8"},            {"Form1", "BtnExit", "Alt+X"},   {"Form1", "L", "Alt+1"},
+    {"Form1", "I", "Alt+2"},           {"Form1", "G", "Alt+3"},         {"Form1", "E", "Alt+4"},
+    {"Form1", "B", "Alt+5"},           {"Form1", "A", "Alt+6"},         {"Form1", "K", "Ctrl+1"},
+    {"Form1", "H", "Ctrl+2"},          {"Form1", "F", "Ctrl+3"},        {"Form1", "C", "Ctrl+4"},
+    {"Form1", "J", "Ctrl+Alt+1"},      {"Form1", "D", "Ctrl+Alt+3"},    {"FBlende", "SpeedButton1", "F4"},
+    {"FBlende", "SpeedButton2", "Ctrl+N"}, {"FBelW", "BtnClose", "F5"}, {"FormI18N", "SpeedButton1", "Alt+O"},
+};
 
 // A control of the window itself (a dialog is a child of the main window, but not part of it).
 QWidget* Control(QWidget* window, const char* name)
@@ -24,6 +46,15 @@ QWidget* Control(QWidget* window, const char* name)
     return nullptr;
 }
 
+// A control found in its own window first, else in the main window (the dialogs use its units).
+QWidget* ControlOrShared(QWidget* window, QWidget* shared, const char* name)
+{
+    if (!name)
+        return nullptr;
+    QWidget* w = Control(window, name);
+    return w ? w : Control(shared, name);
+}
+
 QString Caption(QWidget* w)
 {
     if (auto* label = qobject_cast<QLabel*>(w))
@@ -33,42 +64,91 @@ QString Caption(QWidget* w)
     return {};
 }
 
-// The control `name` is named by the caption of `nameLabel` and described by the caption of `unit`.
-struct Binding {
+QWidget* WindowNamed(const WindowSet& windows, const char* name)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{windows.Form1, windows.FBlende, windows.FBelW, windows.FormI18N}) {
+        if (w && w->objectName() == QLatin1String(name))
+            return w;
+    }
+    return nullptr;
+}
+
+// An input is named by the caption of its label and described by its unit.
+struct Input {
     const char* name;
-    const char* nameLabel;
+    const char* label;
     const char* unit;
 };
 
-constexpr Binding MainWindowBindings[] = {
-    {"ED", "Label2", "Label8"},   {"EQ", "Label1", "Btn1"},        {"Eny", "Label4", "Label12"},
-    {"Lbv", "Label6", "Label10"}, {"LbDh", "Label7", "Label11"},   {"Lbk", "Label3", nullptr},
-    {"SpinButton1", "Label3", nullptr}, {"EZeta", "Label15", nullptr}, {"ELaen", "Label13", "Label14"},
-    {"Btn1", "Label1", "Btn1"},   {"PaintBox2", "Label6", "Label10"},
+constexpr Input MainWindowInputs[] = {
+    {"ED", "Label2", "Label8"},     {"EQ", "Label1", "Btn1"},          {"Eny", "Label4", "Label12"},
+    {"EZeta", "Label15", nullptr}, {"ELaen", "Label13", "Label14"},   {"PaintBox2", "Label6", "Label10"},
 };
-constexpr Binding OrificeBindings[] = {
-    {"EFStrom", "LbFStrom", nullptr}, {"EDurchm", "LbDurchm", "Label8"}, {"EDH", "LbDH", nullptr},
-    {"STD", "LbBlende", nullptr},     {"STzeta", "LbZeta", nullptr},
-};
-constexpr Binding LoadUnitBindings[] = {
-    {"StringGrid1", "Label3", nullptr}, {"Einheiten", "Label1", nullptr},
-    {"L_S", "Label2", "Label4"},        {"m3_h", "Label2", "Label5"},
-};
-constexpr Binding LanguageBindings[] = {{"ComboBox1", "Label1", nullptr}};
+constexpr Input OrificeInputs[] = {
+    {"EFStrom", "LbFStrom", nullptr}, {"EDurchm", "LbDurchm", "Label8"}, {"EDH", "LbDH", nullptr}};
+constexpr Input LoadUnitInputs[] = {
+    {"StringGrid1", "Label3", nullptr}, {"ComboBox1", "Label3", nullptr}, {"Einheiten", "Label1", nullptr}};
+constexpr Input LanguageInputs[] = {{"ComboBox1", "Label1", nullptr}};
 
-template <std::size_t N>
-void Bind(QWidget* window, const Binding (&bindings)[N], QWidget* unitWindow)
+void NameInputs(QWidget* window, std::span<const Input> inputs, QWidget* shared)
 {
-    for (const Binding& b : bindings) {
-        QWidget* control = Control(window, b.name);
-        QWidget* label = Control(window, b.nameLabel);
+    for (const Input& in : inputs) {
+        QWidget* control = Control(window, in.name);
+        QWidget* label = Control(window, in.label);
         if (!control || !label)
             continue;
         control->setAccessibleName(Caption(label));
-        QWidget* unit = b.unit ? Control(window, b.unit) : nullptr;
-        if (!unit && b.unit)
-            unit = Control(unitWindow, b.unit);
+        // On Linux a screen reader names a box or a list by the label it is the buddy of (a list's own
+        // name is the item it shows).
+        if (auto* caption = qobject_cast<QLabel*>(label); qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control))
+            caption->setBuddy(control);
+        QWidget* unit = ControlOrShared(window, shared, in.unit);
         control->setAccessibleDescription(unit ? Caption(unit) : QString());
+    }
+}
+
+// A readout is heard with its caption, what it shows and its units.
+struct Readout {
+    const char* name;
+    platform::AccessibleKind kind;
+    const char* caption;
+    const char* value; // the control whose text is the value; the readout itself when null
+    const char* units[2];
+};
+
+using Kind = platform::AccessibleKind;
+constexpr Readout MainWindowReadouts[] = {
+    {"Lbv", Kind::Readout, "Label6", nullptr, {"Label10", nullptr}},
+    {"LbDh", Kind::Readout, "Label7", nullptr, {"Label11", "Label5"}}, // "per 100 m" while it is shown
+    {"Lbk", Kind::Readout, "Label3", nullptr, {nullptr, nullptr}},
+    {"SpinButton1", Kind::SpinButton, "Label3", "Lbk", {nullptr, nullptr}},
+    {"Btn1", Kind::Button, "Label1", nullptr, {nullptr, nullptr}},
+    {"Header1", Kind::Status, nullptr, nullptr, {nullptr, nullptr}},
+};
+constexpr Readout OrificeReadouts[] = {
+    {"STD", Kind::Readout, "LbBlende", nullptr, {"Label8", nullptr}}, // the bore, in mm
+    {"STzeta", Kind::Readout, "LbZeta", nullptr, {nullptr, nullptr}},
+};
+constexpr Readout LoadUnitReadouts[] = {
+    {"L_S", Kind::Readout, "Label2", nullptr, {"Label4", nullptr}},
+    {"m3_h", Kind::Readout, "Label2", nullptr, {"Label5", nullptr}},
+};
+
+void DescribeReadouts(QWidget* window, std::span<const Readout> readouts, QWidget* shared)
+{
+    for (const Readout& r : readouts) {
+        QWidget* control = Control(window, r.name);
+        if (!control)
+            continue;
+        platform::AccessibleParts parts;
+        parts.kind = r.kind;
+        parts.caption = ControlOrShared(window, shared, r.caption);
+        parts.value = ControlOrShared(window, shared, r.value);
+        for (const char* unit : r.units) {
+            if (QWidget* w = ControlOrShared(window, shared, unit))
+                parts.units << w;
+        }
+        platform::Describe(control, parts);
     }
 }
 
@@ -81,10 +161,6 @@ void NameButtonsByHint(QWidget* window)
         const QString name = button->text().isEmpty() ? button->toolTip() : button->text().remove(u'&');
         if (!name.isEmpty())
             button->setAccessibleName(name);
-    }
-    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
-        if (combo->window() == window && !combo->toolTip().isEmpty())
-            combo->setAccessibleName(combo->toolTip());
     }
 }
 
@@ -99,22 +175,75 @@ void NamePartialFlowButtons(TForm1* form)
     }
 }
 
+// A button's description is its key, so a screen reader says how to press it.
+void DescribeButtonsByKey(const WindowSet& windows)
+{
+    for (const KeyCommand& k : Keys) {
+        QWidget* window = WindowNamed(windows, k.window);
+        QWidget* control = window ? Control(window, k.control) : nullptr;
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<platform::Panel*>(control))
+            control->setAccessibleDescription(platform::KeyText(QKeySequence(QString::fromLatin1(k.key))));
+    }
+}
+
+void AssignKey(QWidget* control, const QKeySequence& key)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setShortcut(key);
+    } else if (auto* panel = qobject_cast<platform::Panel*>(control)) {
+        panel->setShortcut(key);
+    } else {
+        // A box: the key gives it the focus, as a click would.
+        auto* shortcut = new QShortcut(key, control);
+        QObject::connect(shortcut, &QShortcut::activated, control, [control] {
+            if (platform::CanBeClicked(control))
+                control->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
+}
+
 } // namespace
+
+std::span<const KeyCommand> KeyCommands()
+{
+    return Keys;
+}
+
+void InstallAccessibility(const WindowSet& windows)
+{
+    for (const KeyCommand& k : Keys) {
+        QWidget* window = WindowNamed(windows, k.window);
+        if (QWidget* control = window ? Control(window, k.control) : nullptr)
+            AssignKey(control, QKeySequence(QString::fromLatin1(k.key)));
+    }
+    TForm1* form = windows.Form1;
+    // The flow box's unit is the toggle's caption; the spin button is heard with the roughness it sets.
+    QObject::connect(form->Btn1, &platform::Panel::captionChanged, form->EQ,
+                     [edit = form->EQ](const QString& unit) { edit->setAccessibleDescription(unit); });
+    for (auto signal : {&platform::SpinButton::upClicked, &platform::SpinButton::downClicked}) {
+        QObject::connect(form->SpinButton1, signal, form->SpinButton1,
+                         [spin = form->SpinButton1] { platform::AnnounceNameChange(spin); });
+    }
+}
 
 void ApplyAccessibleTexts(const WindowSet& windows)
 {
     TForm1* form = windows.Form1;
-    Bind(form, MainWindowBindings, form);
     NameButtonsByHint(form);
+    NameInputs(form, MainWindowInputs, form);
+    DescribeReadouts(form, MainWindowReadouts, form);
     NamePartialFlowButtons(form);
     // The two close buttons of the partial-flow bar and the loss-coefficient panel have no hint of their
     // own: they are named after the tool-bar button that opens their room.
     form->SpeedButton1->setAccessibleName(form->BtnMulti->toolTip());
     form->SpeedButton2->setAccessibleName(form->BtnZeta->toolTip());
-    Bind(windows.FBlende, OrificeBindings, form);
     NameButtonsByHint(windows.FBlende);
-    Bind(windows.FBelW, LoadUnitBindings, form);
+    NameInputs(windows.FBlende, OrificeInputs, form);
+    DescribeReadouts(windows.FBlende, OrificeReadouts, form);
     NameButtonsByHint(windows.FBelW);
-    Bind(windows.FormI18N, LanguageBindings, form);
+    NameInputs(windows.FBelW, LoadUnitInputs, form);
+    DescribeReadouts(windows.FBelW, LoadUnitReadouts, form);
     NameButtonsByHint(windows.FormI18N);
+    NameInputs(windows.FormI18N, LanguageInputs, form);
+    DescribeButtonsByKey(windows);
 }

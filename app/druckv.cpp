@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -121,15 +120,6 @@ void TForm1::returnFromDialog()
         activateWindow();
         QApplication::setActiveWindow(this);
     }
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        BtnHelpClick(); // the whole window carries help context 1
-        return;
-    }
-    platform::Form::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -148,7 +148,6 @@ public:
     int dragMaxX() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

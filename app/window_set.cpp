@@ -30,6 +30,7 @@ std::unique_ptr<WindowSet> CreateWindowSet()
     set->FormI18N = new TFormI18N(set->Form1);
     set->Form1->setDialogs(set->FBlende, set->FBelW, set->FormI18N);
     i18n::SetWindows({set->Form1, set->FBlende, set->FBelW, set->FormI18N});
+    InstallAccessibility(*set);
     const WindowSet* windows = set.get();
     i18n::SetLanguageAppliedHandler([windows] {
         windows->FBelW->WriteFixtureTexts();

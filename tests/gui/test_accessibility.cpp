@@ -1,15 +1,205 @@
+// What a screen reader hears, asked through QAccessible as assistive technology asks: every readout with
+// its caption, value and unit, at start, after a change and after the unit toggle, in the language in force.
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/unit_belastung.h"
 #include "dialogs/unit_blende.h"
 #include "dialogs/unit_i18n.h"
 #include "i18n/i18n.h"
+#include "platform/header.h"
+#include "platform/panel.h"
 #include "platform/speed_button.h"
+#include "platform/spin_button.h"
+#include "platform/static_text.h"
+#include "platform/string_grid.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+QString Name(QWidget* w)
+{
+    return Accessible(w)->text(QAccessible::Name);
+}
+
+QString Value(QWidget* w)
+{
+    return Accessible(w)->text(QAccessible::Value);
+}
+
+QString Description(QWidget* w)
+{
+    return Accessible(w)->text(QAccessible::Description);
+}
+
+// The name of the label that labels `w` (on Linux, how a screen reader names a box or a list).
+QString LabelledBy(QWidget* w)
+{
+    for (const auto& [label, relation] : Accessible(w)->relations(QAccessible::Label))
+        return label->text(QAccessible::Name);
+    return {};
+}
+
+} // namespace
+
+class AccessibilityTest : public WindowTest {
+protected:
+    // Types a flow and leaves the box with Tab, as a user does.
+    void enterFlow(const QString& flow)
+    {
+        clickInto(form->EQ);
+        typeInto(form->EQ, flow);
+        pressTab();
+    }
+};
+
+class EnglishAccessibilityTest : public AccessibilityTest {
+protected:
+    EnglishAccessibilityTest()
+    {
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        userLanguage = 0x0409;
+    }
+};
+
+TEST_F(AccessibilityTest, ReadoutsAreHeardWithCaptionValueAndUnit)
+{
+    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Geschwindigk. 1,00 m/s"));
+    EXPECT_EQ(Value(form->Lbv), QStringLiteral("1,00 m/s"));
+    EXPECT_EQ(Accessible(form->Lbv)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
+    EXPECT_EQ(Name(form->Lbk), QStringLiteral("k-Wert 0,10"));
+    EXPECT_EQ(Name(form->SpinButton1), QStringLiteral("k-Wert 0,10"));
+    EXPECT_EQ(Accessible(form->SpinButton1)->role(), QAccessible::SpinBox);
+    EXPECT_EQ(Name(form->EQ), QStringLiteral("Förderstrom"));
+    EXPECT_EQ(Value(form->EQ).trimmed(), QStringLiteral("7,07"));
+    EXPECT_EQ(Description(form->EQ), QStringLiteral("m³/h"));
+
+    enterFlow(QStringLiteral("1"));
+    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Geschwindigk. 0,14 m/s"));
+    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Druckverlust ") + form->LbDh->text().simplified() +
+                                    QStringLiteral(" m pro 100 m"));
+}
+
+TEST_F(EnglishAccessibilityTest, ReadoutsAreHeardInTheLanguageInForce)
+{
+    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Velocity 1.00 m/s"));
+    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Pressure Loss 3.2 m per 100 m"));
+    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Capacity m3/h"));
+
+    clickButton(form->Btn1);
+    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Capacity l/s"));
+    EXPECT_EQ(Description(form->EQ), QStringLiteral("l/s"));
+    EXPECT_EQ(Value(form->EQ).trimmed(), QStringLiteral("1.96"));
+    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Velocity 1.00 m/s")); // the toggle changes no velocity
+
+    i18n::ApplyLanguage(1); // German, still in litres per second
+    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Förderstrom l/s"));
+    EXPECT_EQ(Description(form->EQ), QStringLiteral("l/s"));
+    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Geschwindigk. 1.00 m/s"));
+}
+
+TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
+{
+    QAccessibleInterface* toggle = Accessible(form->Btn1);
+    EXPECT_EQ(toggle->role(), QAccessible::Button);
+    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Förderstrom m³/h"));
+    EXPECT_EQ(Description(form->Btn1), QStringLiteral("F7"));
+    ASSERT_NE(toggle->actionInterface(), nullptr);
+    EXPECT_EQ(toggle->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{QStringLiteral("F7")});
+
+    // Pressing it through assistive technology is a click: the unit changes and the flow box follows.
+    toggle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(form->UnitsM3h);
+    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Förderstrom l/s"));
+    EXPECT_EQ(Description(form->EQ), QStringLiteral("l/s"));
+    EXPECT_EQ(Value(form->EQ).trimmed(), QStringLiteral("1,96"));
+    clickButton(form->Btn1);
+    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Förderstrom m³/h"));
+    EXPECT_EQ(Description(form->EQ), QStringLiteral("m³/h"));
+
+    i18n::ApplyLanguage(3);
+    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Расход м3/ч"));
+    EXPECT_EQ(Description(form->EQ), QStringLiteral("м3/ч"));
+}
+
+TEST_F(AccessibilityTest, HeadLossDropsPer100mWhileALengthIsGiven)
+{
+    clickButton(form->BtnZeta);
+    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Druckverlust 3,2 m"));
+    clickButton(form->SpeedButton2);
+    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
+}
+
+TEST_F(AccessibilityTest, StatusHeaderIsReadWithItsWarning)
+{
+    QAccessibleInterface* header = Accessible(form->Header1);
+    EXPECT_EQ(header->role(), QAccessible::StatusBar);
+    EXPECT_EQ(header->text(QAccessible::Name), QString());
+
+    clickInto(form->Eny);
+    typeInto(form->Eny, QStringLiteral("10")); // Re 5 000: inaccurate
+    clickInto(form->ED);
+    EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("Ergebnis wird ungenau !"));
+
+    clickInto(form->Eny);
+    typeInto(form->Eny, QStringLiteral("100")); // Re 500: unusable, with the Reynolds number
+    clickInto(form->ED);
+    EXPECT_EQ(header->text(QAccessible::Name),
+              QStringLiteral("Ergebnis technisch nicht verwertbar ! ") + form->Header1->sectionText(1).simplified());
+    EXPECT_FALSE(form->Header1->sectionText(1).isEmpty());
+}
+
+TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
+{
+    TFBlende* orifice = windows->FBlende;
+    orifice->show();
+    QApplication::setActiveWindow(orifice);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(orifice));
+    EXPECT_EQ(Name(orifice->STzeta), QStringLiteral("Zeta-Wert 0"));
+    clickInto(orifice->EFStrom);
+    typeInto(orifice->EFStrom, QStringLiteral("10"));
+    pressTab();
+    typeInto(orifice->EDurchm, QStringLiteral("50"));
+    pressTab();
+    typeInto(orifice->EDH, QStringLiteral("1"));
+    pressTab();
+    EXPECT_EQ(Name(orifice->STD), QStringLiteral("Blendendurchm. 30,7 mm"));
+    EXPECT_EQ(Name(orifice->STzeta), QStringLiteral("Zeta-Wert 9,8"));
+    EXPECT_EQ(Accessible(orifice->STzeta)->role(), QAccessible::StaticText);
+    orifice->close();
+
+    TFBelW* loadUnits = windows->FBelW;
+    loadUnits->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Name(loadUnits->L_S), QStringLiteral("Wasserbedarf 0,599 l/s"));
+    EXPECT_EQ(Name(loadUnits->m3_h), QStringLiteral("Wasserbedarf 2,16 m³/h"));
+    EXPECT_EQ(Value(loadUnits->m3_h), QStringLiteral("2,16 m³/h"));
+    loadUnits->close();
+}
+
+TEST_F(AccessibilityTest, ListsAndBoxesAreLabelledByTheirLabels)
+{
+    EXPECT_EQ(LabelledBy(windows->FBelW->ComboBox1), QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(windows->FBelW->ComboBox1->accessibleName(), QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(Description(windows->FBelW->ComboBox1), QStringLiteral("Setzt Standardwerte für Anz."));
+    EXPECT_EQ(Name(windows->FBelW->StringGrid1), QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(LabelledBy(windows->FormI18N->ComboBox1), QStringLiteral("New Language:"));
+    EXPECT_EQ(LabelledBy(form->ED), QStringLiteral("Innendurchm."));
+    EXPECT_EQ(LabelledBy(windows->FBelW->Einheiten), QStringLiteral("Wohneinheiten"));
+}
 
 TEST_F(WindowTest, InputsAndReadoutsAreNamedInTheLanguageInForce)
 {
@@ -33,14 +223,12 @@ TEST_F(WindowTest, EveryInputReadoutAndButtonHasAnAccessibleName)
             if (w->window() != window || w->objectName().isEmpty())
                 continue;
             const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                               qobject_cast<QAbstractButton*>(w);
-            const bool readout = w->objectName() == QStringLiteral("Lbv") || w->objectName() == QStringLiteral("LbDh") ||
-                                 w->objectName() == QStringLiteral("STD") || w->objectName() == QStringLiteral("STzeta") ||
-                                 w->objectName() == QStringLiteral("L_S") || w->objectName() == QStringLiteral("m3_h");
+                               qobject_cast<QAbstractButton*>(w) || qobject_cast<platform::SpinButton*>(w);
+            const bool readout = qobject_cast<platform::StaticText*>(w) || w == form->Lbv || w == form->LbDh ||
+                                 w == form->Lbk || w == form->Btn1;
             if (!input && !readout)
                 continue;
-            EXPECT_FALSE(w->accessibleName().isEmpty())
-                << window->objectName().toStdString() << "." << w->objectName().toStdString();
+            EXPECT_FALSE(Name(w).isEmpty()) << window->objectName().toStdString() << "." << w->objectName().toStdString();
         }
     }
 }

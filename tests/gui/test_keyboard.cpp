@@ -1,0 +1,232 @@
+// Every command from the keyboard: each key does what the click on its button does, only while the button
+// can be used, and the hints, screen readers and help documents say which key it is.
+#include "tests/gui/window_fixture.h"
+
+#include "app/accessibility.h"
+#include "dialogs/unit_belastung.h"
+#include "dialogs/unit_blende.h"
+#include "dialogs/unit_i18n.h"
+#include "i18n/i18n.h"
+#include "i18n/text_table.h"
+#include "platform/help_viewer.h"
+#include "platform/key_hint.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolTip>
+
+#include <cmath>
+#include <functional>
+
+class KeyboardTest : public WindowTest {
+protected:
+    // Presses a key where the focus is, as the user does.
+    void press(const char* key)
+    {
+        const QKeyCombination combination = QKeySequence(QString::fromLatin1(key))[0];
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+        QApplication::processEvents();
+    }
+
+    // Presses `key` in the main window to open a dialog, runs `inside` in its modal loop and leaves it with
+    // `closeKey`; returns when the main window's handler has finished.
+    void runDialog(const char* key, QWidget* dialog, const std::function<void()>& inside, const char* closeKey)
+    {
+        bool wasModal = false;
+        QTimer::singleShot(0, [this, dialog, inside, closeKey, &wasModal] {
+            wasModal = QApplication::activeModalWidget() == dialog;
+            QApplication::setActiveWindow(dialog);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            inside();
+            press(closeKey);
+        });
+        press(key);
+        EXPECT_TRUE(wasModal) << key;
+        EXPECT_FALSE(dialog->isVisible()) << closeKey;
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QApplication::processEvents();
+    }
+
+    // What the hint shows when the pointer rests on `control`.
+    QString shownHint(QWidget* control)
+    {
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(control, &event);
+        const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
+    }
+
+    int clientHeight() const { return form->height(); }
+};
+
+TEST_F(KeyboardTest, FunctionKeysOpenAndCloseTheBarAndThePanel)
+{
+    const int shortHeight = clientHeight();
+    press("F2");
+    EXPECT_FALSE(form->BtnMulti->isEnabled());
+    EXPECT_EQ(clientHeight(), shortHeight + 24);
+    press("F2"); // now the bar's close button: the disabled BtnMulti takes no key
+    EXPECT_TRUE(form->BtnMulti->isEnabled());
+    EXPECT_EQ(clientHeight(), shortHeight);
+
+    press("F3");
+    EXPECT_TRUE(form->Panel2->isVisible());
+    EXPECT_FALSE(form->Label5->isVisible());
+    press("F3");
+    EXPECT_FALSE(form->Panel2->isVisible());
+    EXPECT_TRUE(form->BtnZeta->isEnabled());
+}
+
+TEST_F(KeyboardTest, AKeyActsLikeTheClickOnItsButton)
+{
+    // The click on the bar's button leaves the flow box first, so the flow typed there becomes the 100 %.
+    clickInto(form->EQ);
+    typeInto(form->EQ, QStringLiteral("12"));
+    press("F2");
+    EXPECT_EQ(focused(), form->Panel1);
+    EXPECT_FLOAT_EQ(form->State.FullFlow, 12.0f);
+
+    // The unit toggle: the flow typed is read in the unit still in force, then shown in the new one.
+    clickInto(form->EQ);
+    typeInto(form->EQ, QStringLiteral("9"));
+    press("F7");
+    EXPECT_FALSE(form->UnitsM3h);
+    EXPECT_FLOAT_EQ(form->State.Flow, 9.0f);
+    EXPECT_EQ(form->EQ->text().trimmed(), QStringLiteral("2,50"));
+    EXPECT_EQ(form->Btn1->caption(), QStringLiteral("l/s"));
+    press("F7");
+    EXPECT_TRUE(form->UnitsM3h);
+}
+
+TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
+{
+    clickInto(form->EQ);
+    typeInto(form->EQ, QStringLiteral("12"));
+    pressTab();
+    press("Alt+5");
+    EXPECT_FLOAT_EQ(form->State.Flow, 12.0f) << "the bar is closed";
+    EXPECT_TRUE(form->A->isChecked());
+
+    press("F2");
+    struct Case { const char* key; platform::SpeedButton* button; float flow; };
+    const Case cases[] = {
+        {"Alt+5", form->B, 10},      {"Ctrl+4", form->C, 9.6f},  {"Ctrl+Alt+3", form->D, 9}, {"Alt+4", form->E, 8},
+        {"Ctrl+3", form->F, 7.2f},   {"Alt+3", form->G, 6},      {"Ctrl+2", form->H, 4.8f},  {"Alt+2", form->I, 4},
+        {"Ctrl+Alt+1", form->J, 3},  {"Ctrl+1", form->K, 2.4f},  {"Alt+1", form->L, 2},     {"Alt+6", form->A, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        press(c.key);
+        EXPECT_FLOAT_EQ(form->State.Flow, c.flow);
+        EXPECT_TRUE(c.button->isChecked());
+        EXPECT_FLOAT_EQ(form->State.FullFlow, 12.0f);
+    }
+}
+
+TEST_F(KeyboardTest, ADisabledButtonTakesNoKey)
+{
+    form->BtnBlende->setEnabled(false);
+    press("F4"); // a dialog opened here would stay open and fail the test
+    EXPECT_FALSE(windows->FBlende->isVisible());
+    press("F3");
+    ASSERT_FALSE(form->BtnZeta->isEnabled());
+    press("F3"); // the panel's close button, never the disabled BtnZeta again
+    EXPECT_FALSE(form->Panel2->isVisible());
+}
+
+TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
+{
+    TFBlende* orifice = windows->FBlende;
+    runDialog("F4", orifice, [&] {
+        orifice->EDH->setText(QStringLiteral("1"));
+        press("Ctrl+N"); // reset: every box back to 0
+        EXPECT_EQ(orifice->EFStrom->text(), QStringLiteral("0"));
+        EXPECT_EQ(orifice->EDH->text(), QStringLiteral("0"));
+    }, "F4");
+
+    runDialog("F5", windows->FBelW, [] {}, "F5");
+    EXPECT_EQ(focused(), form->EQ); // the load-unit hand-over puts the focus into the flow box
+
+    TFormI18N* language = windows->FormI18N;
+    runDialog("F6", language, [&] { language->ComboBox1->setCurrentIndex(2); }, "Alt+O");
+    EXPECT_EQ(i18n::State().LanguageBase, 12000);
+}
+
+TEST_F(KeyboardTest, F8TakesTheFocusToTheViscosityBoxAndAltXQuits)
+{
+    clickInto(form->ED);
+    press("F8");
+    EXPECT_EQ(focused(), form->Eny);
+    press("Alt+X");
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
+{
+    EXPECT_EQ(shownHint(form->BtnExit), QStringLiteral("Beenden (Alt+X)"));
+    EXPECT_EQ(form->BtnExit->toolTip(), QStringLiteral("Beenden"));
+    EXPECT_EQ(shownHint(form->SpeedButton3), QStringLiteral("Select Language (F6)"));
+    EXPECT_EQ(shownHint(form->Btn1), QStringLiteral("F7"));
+    EXPECT_EQ(shownHint(form->G), QStringLiteral("Alt+3"));
+
+    TFBlende* orifice = windows->FBlende;
+    orifice->show();
+    QApplication::processEvents();
+    EXPECT_EQ(shownHint(orifice->SpeedButton1), QStringLiteral("Zurück (F4)"));
+    EXPECT_EQ(shownHint(orifice->SpeedButton2), QStringLiteral("Alles Neu (Ctrl+N)"));
+    orifice->close();
+
+    i18n::ApplyLanguage(3); // a new language keeps the keys
+    EXPECT_EQ(shownHint(form->BtnExit), QStringLiteral("Выход (Alt+X)"));
+}
+
+TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
+{
+    for (const KeyCommand& k : KeyCommands()) {
+        QWidget* window = nullptr;
+        for (QWidget* w : std::initializer_list<QWidget*>{form, windows->FBlende, windows->FBelW, windows->FormI18N}) {
+            if (w->objectName() == QLatin1String(k.window))
+                window = w;
+        }
+        ASSERT_NE(window, nullptr) << k.window;
+        QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(k.control));
+        ASSERT_NE(control, nullptr) << k.control;
+        if (qobject_cast<QLineEdit*>(control))
+            continue; // a box reached by a key is no button
+        SCOPED_TRACE(std::string(k.window) + "." + k.control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible->actionInterface(), nullptr);
+        EXPECT_EQ(accessible->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{QString::fromLatin1(k.key)});
+        EXPECT_EQ(accessible->text(QAccessible::Description),
+                  platform::KeyText(QKeySequence(QString::fromLatin1(k.key))));
+    }
+}
+
+TEST(KeyboardHelp, EveryHelpDocumentListsEveryKey)
+{
+    for (int language = 1; language <= 3; ++language) {
+        const QString file = QStringLiteral("brisvane-") + i18n::LoadText(1000 + language) + QStringLiteral(".hlp");
+        const QString path = platform::FindHelpDocument(file);
+        ASSERT_FALSE(path.isEmpty()) << file.toStdString();
+        QTextBrowser browser;
+        browser.setSource(QUrl::fromLocalFile(path));
+        const QString text = browser.toPlainText();
+        for (const KeyCommand& k : KeyCommands()) {
+            const QString key = platform::KeyText(QKeySequence(QString::fromLatin1(k.key)));
+            EXPECT_TRUE(text.contains(key)) << file.toStdString() << ": " << key.toStdString();
+        }
+    }
+}

@@ -1,0 +1,181 @@
+// Entering a box: the exit of the box left runs first, then the enter of the box reached, and a box
+// reached by the keyboard (Tab, Shift+Tab, Enter, a move made by the program) ends with its whole text
+// selected, so that typing replaces it. A mouse click keeps the caret where it put it. Checked in every
+// window: the main window, the orifice dialog, and the load-unit dialog's grid and dwelling count.
+#include "tests/gui/window_fixture.h"
+
+#include "dialogs/unit_belastung.h"
+#include "dialogs/unit_blende.h"
+#include "dialogs/unit_i18n.h"
+#include "hydraulics/flow_model.h"
+#include "platform/colour.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/string_grid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+bool WhollySelected(const QLineEdit* box)
+{
+    return !box->text().isEmpty() && box->selectedText() == box->text();
+}
+
+} // namespace
+
+class EntrySelectionTest : public WindowTest {
+protected:
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(focused(), key, modifiers);
+        QApplication::processEvents();
+    }
+    // Where the focus is, and that its whole text stands selected.
+    void expectEntered(QLineEdit* box, const char* how)
+    {
+        ASSERT_EQ(focused(), box) << how;
+        EXPECT_TRUE(WhollySelected(box)) << how << ": \"" << box->selectedText().toStdString() << "\" of \""
+                                         << box->text().toStdString() << "\"";
+    }
+};
+
+TEST_F(EntrySelectionTest, DiameterEnterFlowTabTakesTheFlowTyped)
+{
+    expectEntered(form->ED, "first focus");
+    QTest::keyClicks(focused(), QStringLiteral("80"));
+    press(Qt::Key_Return);
+    expectEntered(form->EQ, "Enter after the exit of ED rewrote EQ");
+    QTest::keyClicks(focused(), QStringLiteral("9"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form->ED->text(), QStringLiteral("80"));
+    EXPECT_EQ(form->EQ->text(), QStringLiteral("  9,00"));
+    EXPECT_FLOAT_EQ(form->State.Flow, 9);
+    EXPECT_FLOAT_EQ(form->State.Velocity, static_cast<float>(hydraulics::VelocityFromFlow(form->State, 9)));
+    EXPECT_NEAR(form->State.Velocity, 0.4974, 1e-4);
+}
+
+TEST_F(EntrySelectionTest, MainWindowBoxesEnteredByTheKeyboard)
+{
+    clickButton(form->BtnZeta); // EZeta and ELaen become tab stops
+    clickInto(form->ED);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QLineEdit* reached;
+        const char* how;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, {}, form->EQ, "Tab from ED"},
+        {Qt::Key_Return, {}, form->ED, "Enter from EQ"},
+        {Qt::Key_Return, {}, form->EQ, "Enter from ED"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, form->ED, "Shift+Tab from EQ"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, form->ELaen, "Shift+Tab from ED"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, form->EZeta, "Shift+Tab from ELaen"},
+        {Qt::Key_Tab, {}, form->ELaen, "Tab from EZeta"},
+        {Qt::Key_Return, {}, form->ED, "Enter from ELaen"},
+    };
+    for (const Step& s : steps) {
+        press(s.key, s.modifiers);
+        expectEntered(s.reached, s.how);
+        EXPECT_EQ(platform::Color(s.reached), QColor(Qt::yellow)) << s.how;
+    }
+    clickInto(form->Eny); // reached by the mouse only
+    press(Qt::Key_Return);
+    expectEntered(form->ED, "Enter from Eny");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(EntrySelectionTest, TypingAfterKeyboardEntryReplacesTheText)
+{
+    press(Qt::Key_Tab); // ED to EQ
+    QTest::keyClicks(focused(), QStringLiteral("12"));
+    EXPECT_EQ(form->EQ->text(), QStringLiteral("12"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(focused(), QStringLiteral("65"));
+    EXPECT_EQ(form->ED->text(), QStringLiteral("65"));
+}
+
+TEST_F(EntrySelectionTest, AMouseClickPlacesTheCaret)
+{
+    clickInto(form->EQ); // the exit of ED rewrites EQ before the click places the caret
+    EXPECT_EQ(focused(), form->EQ);
+    EXPECT_FALSE(form->EQ->hasSelectedText());
+    clickInto(form->ED);
+    EXPECT_FALSE(form->ED->hasSelectedText());
+    clickInto(form->Eny);
+    EXPECT_FALSE(form->Eny->hasSelectedText());
+}
+
+TEST_F(EntrySelectionTest, TheFocusComingBackToTheWindowKeepsTheCaret)
+{
+    clickInto(form->ED);
+    form->ED->setCursorPosition(1);
+    QWidget* other = windows->FormI18N;
+    other->show();
+    QApplication::setActiveWindow(other);
+    QApplication::processEvents();
+    other->hide();
+    QApplication::setActiveWindow(form);
+    QApplication::processEvents();
+    ASSERT_EQ(focused(), form->ED);
+    EXPECT_FALSE(form->ED->hasSelectedText());
+    EXPECT_EQ(form->ED->cursorPosition(), 1);
+}
+
+TEST_F(EntrySelectionTest, OrificeDialogBoxes)
+{
+    TFBlende* dialog = windows->FBlende;
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QApplication::processEvents();
+    expectEntered(dialog->EFStrom, "showing");
+    press(Qt::Key_Tab);
+    expectEntered(dialog->EDurchm, "Tab from EFStrom");
+    press(Qt::Key_Tab);
+    expectEntered(dialog->EDH, "Tab from EDurchm");
+    press(Qt::Key_Tab);
+    expectEntered(dialog->EFStrom, "Tab from EDH");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    expectEntered(dialog->EDH, "Shift+Tab from EFStrom");
+    clickInto(dialog->EDurchm);
+    EXPECT_EQ(focused(), dialog->EDurchm);
+    EXPECT_FALSE(dialog->EDurchm->hasSelectedText());
+    dialog->hide();
+}
+
+TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
+{
+    TFBelW* dialog = windows->FBelW;
+    platform::StringGrid* grid = dialog->StringGrid1;
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QApplication::processEvents();
+    ASSERT_EQ(focused(), dialog->ComboBox1);
+    press(Qt::Key_Tab);
+    expectEntered(grid->cellEditor(), "Tab into the grid");
+    for (int row = 2; row <= 5; ++row) {
+        press(Qt::Key_Down);
+        ASSERT_EQ(grid->currentRow(), row);
+        expectEntered(grid->cellEditor(), "Down to the next count");
+    }
+    press(Qt::Key_Up);
+    expectEntered(grid->cellEditor(), "Up to the count above");
+    QTest::keyClicks(focused(), QStringLiteral("3"));
+    EXPECT_EQ(grid->cell(0, 4), QStringLiteral("3")); // typed over the selected count
+    press(Qt::Key_Tab);
+    expectEntered(dialog->Einheiten, "Tab from the grid");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    expectEntered(grid->cellEditor(), "Shift+Tab back into the grid");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), dialog->ComboBox1);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    expectEntered(dialog->Einheiten, "Shift+Tab from the preset box");
+    dialog->hide();
+}

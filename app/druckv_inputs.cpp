@@ -4,6 +4,7 @@
 
 #include "i18n/i18n.h"
 #include "platform/colour.h"
+#include "platform/key_filter.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/panel.h"
@@ -42,9 +43,7 @@ QChar TForm1::EditKeyPress(QWidget* sender, QChar key)
         (sender == ED ? static_cast<QWidget*>(EQ) : static_cast<QWidget*>(ED))->setFocus(Qt::OtherFocusReason);
         return QChar();
     }
-    if (key == QChar(8) || key == QChar(9) || key == u',' || (key >= u'0' && key <= u'9'))
-        return key;
-    return QChar();
+    return platform::DecimalNumberKey(key);
 }
 
 void TForm1::EditEnter(QWidget* sender)

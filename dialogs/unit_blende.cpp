@@ -166,10 +166,9 @@ void TFBlende::EditExit(QWidget* sender)
 
 QChar TFBlende::FormKeyPress(QWidget*, QChar key)
 {
-    // Enter never moves on, and the comma is the only separator that can be typed: no sign, no exponent.
-    if (key == QChar(8) || key == QChar(9) || key == u',' || (key >= u'0' && key <= u'9'))
-        return key;
-    return QChar();
+    // Enter never moves on; the comma and the full stop both type the decimal separator in force; no
+    // sign, no exponent.
+    return platform::DecimalNumberKey(key);
 }
 
 void TFBlende::SpeedButton1Click()

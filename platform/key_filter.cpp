@@ -1,10 +1,22 @@
 #include "platform/key_filter.h"
 
+#include "platform/number_text.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace platform {
+
+QChar DecimalNumberKey(QChar key)
+{
+    if (key == QChar(8) || key == QChar(9) || (key >= u'0' && key <= u'9'))
+        return key;
+    const QChar separator = numtext::Separators::current().decimal;
+    if (key == u',' || key == u'.' || key == separator)
+        return separator;
+    return QChar();
+}
 
 KeyFilter::KeyFilter(QWidget* target, KeyHandler handler, bool wholeWindow)
     : QObject(target), target_(target), handler_(std::move(handler)), wholeWindow_(wholeWindow)

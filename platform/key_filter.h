@@ -14,6 +14,11 @@ namespace platform {
 
 using KeyHandler = std::function<QChar(QWidget* target, QChar key)>;
 
+// The keys of a box that takes a decimal number: digits, Backspace (8) and Tab (9) pass; the comma and
+// the full stop both type the decimal separator of the locale in force (read at each key); every other
+// character gives 0, to be swallowed.
+QChar DecimalNumberKey(QChar key);
+
 class KeyFilter : public QObject {
     Q_OBJECT
 public:

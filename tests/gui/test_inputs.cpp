@@ -67,11 +67,11 @@ TEST_F(InputTest, EnterMovesBetweenDiameterAndFlow)
     EXPECT_EQ(focused(), form->ED);
 }
 
-TEST_F(InputTest, OnlyDigitsAndTheCommaCanBeTyped)
+TEST_F(InputTest, OnlyDigitsAndTheDecimalKeysCanBeTyped)
 {
     form->ED->selectAll();
     QTest::keyClicks(form->ED, QStringLiteral("1.-a+e2,5"));
-    EXPECT_EQ(form->ED->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(form->ED->text(), QStringLiteral("1,2,5")); // the full stop types the decimal comma too
 }
 
 TEST_F(InputTest, BoundsAreJudgedOnTheStoredValue)
@@ -249,3 +249,43 @@ TEST_F(InputTest, ARejectedExitDoesNotReenterWhileItsBoxIsOpen)
     EXPECT_EQ(focused(), form->ED);
     EXPECT_EQ(Mark(form->EQ), QColor(Qt::white)) << "the flow box was never entered";
 }
+
+// The decimal key: the comma and the full stop both type the separator of the locale in force, in every
+// box that takes a decimal number, so that 1.5 and 1,5 are one and a half in English and in German.
+struct DecimalLocale {
+    const char* name;
+    QLocale locale;
+    const char* shown; // 1.5 as the box shows it
+};
+
+class DecimalKeyTest : public InputTest, public ::testing::WithParamInterface<DecimalLocale> {
+protected:
+    DecimalKeyTest() { locale = GetParam().locale; }
+};
+
+TEST_P(DecimalKeyTest, BothKeysTypeTheLocalesSeparator)
+{
+    clickButton(form->BtnZeta);
+    for (const char* typed : {"1.5", "1,5"}) {
+        for (QLineEdit* box : {form->Eny, form->EZeta, form->ELaen}) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + typed);
+            clickInto(box);
+            typeInto(box, QString::fromLatin1(typed));
+            EXPECT_EQ(box->text(), QString::fromLatin1(GetParam().shown));
+            pressTab();
+        }
+        EXPECT_TRUE(messages.empty());
+        EXPECT_FLOAT_EQ(form->State.Viscosity, 1.5f);
+        EXPECT_FLOAT_EQ(form->State.ZetaSum, 1.5f);
+        EXPECT_FLOAT_EQ(form->State.PipeLength, 1.5f);
+    }
+    enterValue(form->EQ, QStringLiteral("2.25"));
+    EXPECT_FLOAT_EQ(form->State.Flow, 2.25f);
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DecimalKeyTest,
+    ::testing::Values(DecimalLocale{"English", QLocale(QLocale::English, QLocale::UnitedStates), "1.5"},
+                      DecimalLocale{"German", QLocale(QLocale::German, QLocale::Germany), "1,5"}),
+    [](const ::testing::TestParamInfo<DecimalLocale>& info) { return std::string(info.param.name); });

@@ -443,6 +443,16 @@ TEST_F(LoadUnitDialogWithDecimalPoint, LoadValuesTotalsAndDemandUseThePoint)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(LoadUnitDialogWithDecimalPoint, CountsAndDwellingsStayWholeNumbers)
+{
+    showDialog();
+    typeIntoCell(6, QStringLiteral("1.5,"));
+    EXPECT_EQ(grid()->cell(0, 6), QStringLiteral("15"));
+    typeDwellings(QStringLiteral("2,5."));
+    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("25"));
+    EXPECT_TRUE(messages.empty());
+}
+
 class LoadUnitHandOver : public LoadUnitDialog {
 protected:
     // Opens the dialog from the main window's button; inside it, sets the dwellings and closes it.

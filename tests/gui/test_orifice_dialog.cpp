@@ -254,20 +254,20 @@ TEST_F(OrificeDialogTest, ShowingAgainKeepsInputsAndReadoutsButNotTheSketch)
     EXPECT_TRUE(sketchIsWhite());
 }
 
-TEST_F(OrificeDialogTest, OnlyDigitsCommaBackspaceAndTabAreTyped)
+TEST_F(OrificeDialogTest, OnlyDigitsDecimalKeysBackspaceAndTabAreTyped)
 {
     showDialog();
     QLineEdit* box = dialog()->EFStrom;
     typeInto(box, QStringLiteral("12"));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(box, key);
-    QTest::keyClicks(box, QStringLiteral(".-+eA"));
+    QTest::keyClicks(box, QStringLiteral("-+eA"));
     EXPECT_EQ(box->text(), QStringLiteral("12"));
     EXPECT_EQ(focused(), box); // Enter never moves on
     EXPECT_TRUE(dialog()->isVisible());
-    QTest::keyClicks(box, QStringLiteral(",5"));
+    QTest::keyClicks(box, QStringLiteral(".5"));
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->text(), QStringLiteral("12,"));
+    EXPECT_EQ(box->text(), QStringLiteral("12,")); // the full stop types the decimal comma
     EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0 ")); // nothing computed
 }
 
@@ -352,3 +352,34 @@ TEST_F(OrificeDialogTest, HandOverOpensTheZetaPanelWithTheOrificesCoefficientAnd
     EXPECT_EQ(form->State.Diameter, 80.0f);
     EXPECT_EQ(form->LbDh->text(), QStringLiteral("1,0  "));
 }
+
+// The decimal key in the orifice dialog: the comma and the full stop both type the separator in force.
+class OrificeDecimalKeyTest : public OrificeDialogTest, public ::testing::WithParamInterface<bool> {
+protected:
+    OrificeDecimalKeyTest()
+    {
+        if (GetParam())
+            locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+};
+
+TEST_P(OrificeDecimalKeyTest, BothKeysTypeTheLocalesSeparator)
+{
+    const QString point = GetParam() ? QStringLiteral(".") : QStringLiteral(",");
+    showDialog();
+    for (const char* headLoss : {"0.5", "0,5"}) {
+        SCOPED_TRACE(headLoss);
+        enterInputs(QStringLiteral("10.0"), QStringLiteral("50,0"), QString::fromLatin1(headLoss));
+        EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral("10") + point + QStringLiteral("0"));
+        EXPECT_EQ(dialog()->EDurchm->text(), QStringLiteral("50") + point + QStringLiteral("0"));
+        EXPECT_EQ(dialog()->EDH->text(), QStringLiteral("0") + point + QStringLiteral("5"));
+        EXPECT_FLOAT_EQ(dialog()->OrificeHeadLoss, 0.5f);
+        EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("4") + point + QStringLiteral("9 "));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, OrificeDecimalKeyTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "English" : "German");
+                         });

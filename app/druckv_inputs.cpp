@@ -2,8 +2,10 @@
 // applies all of them, the roughness spin button and the flow-unit toggle.
 #include "app/druckv.h"
 
+#include "hydraulics/input_rules.h"
 #include "i18n/i18n.h"
 #include "platform/colour.h"
+#include "platform/focus_tracker.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
@@ -21,11 +23,7 @@
 
 namespace {
 
-// Lower bounds of the inputs, compared against the stored 32-bit values in full precision.
-constexpr double MinDiameter = 5;
-constexpr double MinFlow = 0.005;
-constexpr double MinViscosity = 0.1;
-constexpr double LitresPerSecondToM3h = 3.6;
+using hydraulics::LitresPerSecondToM3h;
 
 // The flow as stored: a flow beyond the range of a 32-bit float is no number the program can hold.
 float StoredFlow(double flow, const QString& typed)
@@ -33,6 +31,42 @@ float StoredFlow(double flow, const QString& typed)
     if (!(std::fabs(flow) <= std::numeric_limits<float>::max()))
         throw numtext::ConversionError(typed);
     return static_cast<float>(flow);
+}
+
+// The control that shows an input's focus mark: Lbk for the spin button, an edit box itself.
+QWidget* MarkOf(const TForm1& form, QWidget* input)
+{
+    return input == form.SpinButton1 ? static_cast<QWidget*>(form.Lbk) : input;
+}
+
+// The box holding the first value at fault, or null when all values are acceptable.
+QLineEdit* BoxAtFault(const TForm1& form)
+{
+    switch (hydraulics::FirstFault(form.State, form.UnitsM3h)) {
+    case hydraulics::InputFault::Diameter: return form.ED;
+    case hydraulics::InputFault::Flow: return form.EQ;
+    case hydraulics::InputFault::Viscosity: return form.Eny;
+    case hydraulics::InputFault::None: break;
+    }
+    return nullptr;
+}
+
+// A rejected exit: the message, then the focus to the box that holds the value at fault, with its text
+// selected, so that the user can mend it; the control left keeps its mark only if it is that box.
+void RejectInput(TForm1& form, QWidget* sender, QLineEdit* fault)
+{
+    platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
+                          platform::MessageIcon::Error);
+    platform::FocusTracker* tracker = platform::FocusTracker::of(&form);
+    if (!tracker) {
+        fault->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* left : {sender, form.focusWidget()}) {
+        if (left != fault && tracker->isTracked(left))
+            platform::SetColor(MarkOf(form, left), Qt::white);
+    }
+    tracker->moveFocus(fault);
 }
 
 } // namespace
@@ -48,7 +82,7 @@ QChar TForm1::EditKeyPress(QWidget* sender, QChar key)
 
 void TForm1::EditEnter(QWidget* sender)
 {
-    platform::SetColor(sender == SpinButton1 ? static_cast<QWidget*>(Lbk) : sender, Qt::yellow);
+    platform::SetColor(MarkOf(*this, sender), Qt::yellow);
 }
 
 void TForm1::EditExit(QWidget* sender)
@@ -65,14 +99,12 @@ void TForm1::EditExit(QWidget* sender)
     State.Flow = StoredFlow(UnitsM3h ? typedFlow : typedFlow * LitresPerSecondToM3h, EQ->text());
     State.Viscosity = numtext::StrToFloat32(Eny->text());
 
-    if (State.Diameter < MinDiameter || State.Flow < MinFlow || State.Viscosity < MinViscosity) {
-        platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
-                              platform::MessageIcon::Error);
-        sender->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* fault = BoxAtFault(*this)) {
+        RejectInput(*this, sender, fault);
         return;
     }
     UpdateFromFlow();
-    platform::SetColor(sender == SpinButton1 ? static_cast<QWidget*>(Lbk) : sender, Qt::white);
+    platform::SetColor(MarkOf(*this, sender), Qt::white);
     if (sender != EQ)
         DrawScales();
     A->setDownSilently();
@@ -121,4 +153,8 @@ void TForm1::Btn1Click()
     }
     i18n::ApplyComponentText(i18n::LanguageBase(), Btn1);
     DrawScales();
+    // After a rejected exit the focus is in the box at fault; its text stays selected for mending, also
+    // when the readouts above have just rewritten it.
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && box->hasFocus())
+        box->selectAll();
 }

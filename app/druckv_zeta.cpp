@@ -1,6 +1,7 @@
 // The loss-coefficient panel: the sum of local loss coefficients and the pipe length.
 #include "app/druckv.h"
 
+#include "hydraulics/input_rules.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 
@@ -19,7 +20,9 @@ void TForm1::SpeedButton2Click()
     EZeta->setText(QStringLiteral("0"));
     ELaen->setText(QStringLiteral("100"));
     EditExit(ELaen);
-    Panel1->setFocus(Qt::OtherFocusReason);
+    // A rejected exit has put the focus into the box at fault; it stays there for the user to mend it.
+    if (hydraulics::FirstFault(State, UnitsM3h) == hydraulics::InputFault::None)
+        Panel1->setFocus(Qt::OtherFocusReason);
     BtnZeta->setEnabled(true);
     Panel2->hide();
     Label5->show();

@@ -1,0 +1,48 @@
+#include "hydraulics/input_rules.h"
+
+#include "platform/number_text.h"
+#include "scale/geometry.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace hydraulics {
+
+InputFault FirstFault(const FlowState& state, bool unitsM3h)
+{
+    if (state.Diameter < MinDiameter)
+        return InputFault::Diameter;
+    if (state.Flow < MinFlow || !FlowIsReadable(state.Flow, unitsM3h))
+        return InputFault::Flow;
+    if (state.Viscosity < MinViscosity)
+        return InputFault::Viscosity;
+    return InputFault::None;
+}
+
+float FlowReadBack(float flowM3h, bool unitsM3h)
+{
+    if (!std::isfinite(flowM3h))
+        return 0; // the readout shows no number
+    const double typed = numtext::StrToFloat(scale::FlowText(flowM3h, unitsM3h));
+    const double flow = unitsM3h ? typed : typed * LitresPerSecondToM3h;
+    return static_cast<float>(std::clamp(flow, double(-FLT_MAX), double(FLT_MAX)));
+}
+
+bool FlowIsReadable(float flowM3h, bool unitsM3h)
+{
+    return FlowReadBack(flowM3h, unitsM3h) >= MinFlow;
+}
+
+std::optional<float> PositiveNumber(const QString& text)
+{
+    try {
+        const float value = numtext::StrToFloat32(text);
+        if (value > 0 && std::isfinite(value))
+            return value;
+    } catch (const numtext::ConversionError&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace hydraulics

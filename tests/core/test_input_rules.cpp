@@ -1,0 +1,91 @@
+#include "hydraulics/input_rules.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+using namespace hydraulics;
+
+namespace {
+
+class InputRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    static FlowState Valid()
+    {
+        FlowState s;
+        s.Diameter = 50;
+        s.Flow = 7.07f;
+        s.Viscosity = 1;
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(InputRulesTest, FirstFaultInTheOrderDiameterFlowViscosity)
+{
+    struct Case {
+        float diameter, flow, viscosity;
+        bool unitsM3h;
+        InputFault fault;
+    };
+    const Case cases[] = {
+        {50, 7.07f, 1, true, InputFault::None},
+        {4.9f, 0, 0, true, InputFault::Diameter},
+        {5, 0, 0, true, InputFault::Flow},
+        {5, 0.005f, 1, true, InputFault::Flow}, // the stored 0.005 lies just below the bound
+        {5, 0.0051f, 1, true, InputFault::None},
+        {5, 0.0051f, 0.09f, true, InputFault::Viscosity},
+        {5, 0.1f, 0.1f, true, InputFault::None},
+        {5, 0.00504f, 1, false, InputFault::Flow}, // 0,0014 l/s: above the bound, but shown as 0,00
+        {5, 0.01836f, 1, false, InputFault::None}, // 0,0051 l/s: shown as 0,01
+        {5, 0.018f, 1, false, InputFault::Flow},   // 0,005 l/s: its binary value shows as 0,00
+        {5, -3, 1, true, InputFault::Flow},
+        {-1, 7, 1, true, InputFault::Diameter},
+    };
+    for (const Case& c : cases) {
+        FlowState s = Valid();
+        s.Diameter = c.diameter;
+        s.Flow = c.flow;
+        s.Viscosity = c.viscosity;
+        EXPECT_EQ(FirstFault(s, c.unitsM3h), c.fault)
+            << c.diameter << " " << c.flow << " " << c.viscosity << (c.unitsM3h ? " m3/h" : " l/s");
+    }
+}
+
+TEST_F(InputRulesTest, FlowReadBackIsTheReadoutsDigits)
+{
+    EXPECT_FLOAT_EQ(FlowReadBack(7.0686f, true), 7.07f);
+    EXPECT_FLOAT_EQ(FlowReadBack(7.0686f, false), static_cast<float>(1.96 * 3.6));
+    EXPECT_FLOAT_EQ(FlowReadBack(123.456f, true), 123.5f); // one decimal from 10 on
+    EXPECT_EQ(FlowReadBack(0.004f, true), 0.0f);
+    EXPECT_EQ(FlowReadBack(std::numeric_limits<float>::quiet_NaN(), true), 0.0f);
+    EXPECT_EQ(FlowReadBack(std::numeric_limits<float>::infinity(), false), 0.0f);
+    EXPECT_TRUE(std::isfinite(FlowReadBack(FLT_MAX, false)));
+    EXPECT_TRUE(FlowIsReadable(FLT_MAX, false));
+    EXPECT_FALSE(FlowIsReadable(0.01f, false)); // 0,0028 l/s
+    EXPECT_TRUE(FlowIsReadable(0.01f, true));
+}
+
+TEST_F(InputRulesTest, FlowReadBackUsesTheLocalesSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_FLOAT_EQ(FlowReadBack(7.0686f, true), 7.07f);
+    EXPECT_TRUE(FlowIsReadable(0.0051f, true));
+}
+
+TEST_F(InputRulesTest, PositiveNumberTakesOnlyFiniteNumbersAboveZero)
+{
+    EXPECT_FLOAT_EQ(*PositiveNumber(QStringLiteral("2,16")), 2.16f);
+    EXPECT_FLOAT_EQ(*PositiveNumber(QStringLiteral("9,8 ")), 9.8f);
+    EXPECT_FLOAT_EQ(*PositiveNumber(QStringLiteral("  7,07")), 7.07f);
+    for (const char* text : {"0", "0 ", "---", "", "-5", "-0", "abc", "1e39", "1,2,3", "NaN", "inf", "1e-50"})
+        EXPECT_FALSE(PositiveNumber(QString::fromLatin1(text))) << text;
+}

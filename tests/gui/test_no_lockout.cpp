@@ -1,0 +1,124 @@
+// No state leaves the user unable to correct a value: a rejected exit puts the focus into the box that
+// holds the value at fault, with its text selected, and a flow never silently becomes one that the flow
+// box shows as "0,00" (which every later exit would read back as no flow).
+#include "tests/gui/window_fixture.h"
+
+#include "platform/colour.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/spin_button.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+class NoLockoutTest : public WindowTest {
+protected:
+    void enterValue(QLineEdit* box, const QString& text)
+    {
+        clickInto(box);
+        typeInto(box, text);
+        pressTab();
+    }
+    // The box at fault has the focus, yellow, with its whole text selected.
+    void expectHeldIn(QLineEdit* box)
+    {
+        ASSERT_EQ(focused(), box);
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_EQ(platform::Color(box), QColor(Qt::yellow));
+    }
+    // The user types a new value over the selection and goes on; no further message on the way.
+    void mendAndGoOn(const QString& text, std::size_t messagesSoFar)
+    {
+        QTest::keyClicks(focused(), text);
+        pressTab();
+        pressTab();
+        clickInto(form->Eny);
+        clickInto(form->Btn1);
+        clickInto(form->Btn1);
+        EXPECT_EQ(messages.size(), messagesSoFar);
+    }
+};
+
+TEST_F(NoLockoutTest, AFlowTheBoxWouldShowAsZeroIsRefused)
+{
+    clickInto(form->Btn1); // l/s
+    enterValue(form->EQ, QStringLiteral("0,0014"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Eingabewert ist zu klein !"));
+    expectHeldIn(form->EQ);
+    mendAndGoOn(QStringLiteral("2"), 1);
+    EXPECT_FLOAT_EQ(form->State.Flow, 7.2f);
+}
+
+TEST_F(NoLockoutTest, APartialFlowTheBoxWouldShowAsZeroIsRefused)
+{
+    enterValue(form->EQ, QStringLiteral("0,006"));
+    clickButton(form->BtnMulti); // the 100 % flow is the flow as the box shows it
+    ASSERT_TRUE(messages.empty());
+    const float full = form->State.FullFlow;
+    const QString shown = form->EQ->text();
+    clickButton(form->G); // the half: 0,005 reads back as 0,00 as well
+    clickButton(form->L);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_FLOAT_EQ(form->State.Flow, full);
+    EXPECT_EQ(form->EQ->text(), shown);
+    EXPECT_TRUE(form->A->isChecked()); // the button of the flow in force
+    clickButton(form->B); // 5/6 of 0,01 shows as 0,01: allowed
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(form->B->isChecked());
+    clickButton(form->L);
+    EXPECT_TRUE(form->B->isChecked());
+    enterValue(form->EQ, QStringLiteral("2"));
+    enterValue(form->ED, QStringLiteral("65"));
+    EXPECT_EQ(messages.size(), 3u);
+    EXPECT_FLOAT_EQ(form->State.Flow, 2);
+}
+
+TEST_F(NoLockoutTest, AFlowBoxShowingZeroHoldsTheFocusUntilMended)
+{
+    enterValue(form->EQ, QStringLiteral("0,01"));
+    clickInto(form->Btn1); // 0,01 m³/h in l/s: "0,00"
+    ASSERT_EQ(form->EQ->text().trimmed(), QStringLiteral("0,00"));
+    enterValue(form->ED, QStringLiteral("65"));
+    ASSERT_EQ(messages.size(), 1u);
+    expectHeldIn(form->EQ);
+    EXPECT_EQ(platform::Color(form->ED), QColor(Qt::white)) << "the box left holds nothing wrong";
+    pressTab(); // Tab cannot leave the box until the value is mended
+    EXPECT_EQ(messages.size(), 2u);
+    expectHeldIn(form->EQ);
+    mendAndGoOn(QStringLiteral("1"), 2);
+    EXPECT_EQ(form->State.Diameter, 65.0f);
+}
+
+TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)
+{
+    struct Case {
+        const char* left;
+        const char* fault;
+        const char* text;
+        const char* mended;
+    };
+    const Case cases[] = {
+        {"EQ", "ED", "3", "50"},          // a diameter handed over while the flow box is left
+        {"SpinButton1", "ED", "0", "50"}, // the same from the spin button
+        {"ED", "EQ", "0", "7"},           // no flow, left from the diameter box
+        {"EQ", "Eny", "0,05", "1"},       // a viscosity too small
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fault) + " left from " + c.left);
+        TearDown();
+        SetUp();
+        auto* left = form->findChild<QWidget*>(QString::fromLatin1(c.left));
+        auto* fault = form->findChild<QLineEdit*>(QString::fromLatin1(c.fault));
+        clickInto(left);
+        fault->setText(QString::fromLatin1(c.text)); // as a hand-over writes it
+        clickInto(form->Btn1);
+        ASSERT_EQ(messages.size(), 1u);
+        expectHeldIn(fault);
+        const QWidget* mark = left == form->SpinButton1 ? static_cast<QWidget*>(form->Lbk) : left;
+        EXPECT_EQ(platform::Color(mark), QColor(Qt::white));
+        mendAndGoOn(QString::fromLatin1(c.mended), 1);
+    }
+}

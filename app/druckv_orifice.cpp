@@ -2,6 +2,7 @@
 #include "app/druckv.h"
 
 #include "dialogs/unit_blende.h"
+#include "hydraulics/input_rules.h"
 #include "platform/number_text.h"
 #include "platform/static_text.h"
 
@@ -13,9 +14,10 @@ void TForm1::BtnBlendeClick()
         return;
     FBlende->exec();
     returnFromDialog();
-    // The dialog passes texts only. Its ζ readout reads 0 exactly when it holds no valid result; then the
-    // main window stays as it was, focus included.
-    if (numtext::StrToFloat(FBlende->STzeta->text()) == 0)
+    // The dialog passes texts only. Its ζ readout reads 0 exactly when it holds no valid result; then, as
+    // with a diameter that is no number, the main window stays as it was, focus included.
+    if (!hydraulics::PositiveNumber(FBlende->STzeta->text()) ||
+        !hydraulics::PositiveNumber(FBlende->EDurchm->text()))
         return;
     BtnZetaClick();
     EZeta->setText(FBlende->STzeta->text()); // with its trailing blank, which the conversion allows
@@ -23,4 +25,6 @@ void TForm1::BtnBlendeClick()
     ED->setText(FBlende->EDurchm->text());
     // The new texts take effect at the next exit: at once if this move leaves another input.
     EQ->setFocus(Qt::OtherFocusReason);
+    if (EQ->hasFocus())
+        EQ->selectAll(); // also when the focus was there already
 }

@@ -16,6 +16,7 @@
 #include "platform/static_text.h"
 #include "platform/tag.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -174,6 +175,32 @@ QChar TFBlende::FormKeyPress(QWidget*, QChar key)
 void TFBlende::SpeedButton1Click()
 {
     close();
+}
+
+void TFBlende::closeEvent(QCloseEvent* event)
+{
+    // Closing applies the box in progress as leaving it would, when the boxes no longer hold what was
+    // last read (Reset, or a value typed and not yet left): the result handed over to the main window is
+    // always the one for the inputs shown. A result that cannot be computed from them is none.
+    QWidget* box = focusWidget();
+    if (Focus && Focus->isTracked(box) && !inputsAsRead()) {
+        if (!platform::Guarded([this, box] { EditExit(box); }))
+            ClearOrificeResult(false);
+    }
+    platform::Form::closeEvent(event);
+}
+
+bool TFBlende::inputsAsRead() const
+{
+    const auto readsAs = [](const QLineEdit* edit, float value) {
+        try {
+            return numtext::StrToFloat32(edit->text()) == value;
+        } catch (const numtext::ConversionError&) {
+            return false;
+        }
+    };
+    return readsAs(EFStrom, OrificeFlow) && readsAs(EDurchm, OrificeDiameter) &&
+           readsAs(EDH, OrificeHeadLoss);
 }
 
 void TFBlende::SpeedButton2Click()

@@ -58,7 +58,11 @@ public:
     float ComputeOrificeBore() const;
     void DrawOrificeSketch(float bore, float diameter);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool inputsAsRead() const;
     void createControls();
     void connectHandlers();
     QLineEdit* makeEdit(const char* name, int y);

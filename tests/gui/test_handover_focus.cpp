@@ -1,9 +1,11 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/unit_belastung.h"
+#include "platform/static_text.h"
 #include "platform/speed_button.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -17,4 +19,59 @@ TEST_F(WindowTest, LoadUnitHandOverAppliesAtOnceWhenTheFocusLeavesAnotherInput)
     EXPECT_EQ(focused(), form->EQ);
     EXPECT_EQ(form->EQ->text(), QStringLiteral("  2,16")); // applied and written back by the readout
     EXPECT_FLOAT_EQ(form->State.Flow, 2.16f);
+}
+
+class HandOverFocusTest : public WindowTest {
+protected:
+    // Opens a side dialog from `button` and closes it again at once.
+    void openAndClose(QWidget* button, QWidget* dialog)
+    {
+        QTimer::singleShot(0, [dialog] { dialog->close(); });
+        clickButton(button);
+        QApplication::setActiveWindow(form);
+        QApplication::processEvents();
+    }
+};
+
+// The flow handed over stands selected in the flow box, whether the focus moved there or was there
+// already: the next digits typed replace it.
+TEST_F(HandOverFocusTest, TheFlowHandedOverIsSelected)
+{
+    for (bool fromFlowBox : {false, true}) {
+        SCOPED_TRACE(fromFlowBox ? "focus in EQ" : "focus in ED");
+        TearDown();
+        SetUp();
+        if (fromFlowBox)
+            clickInto(form->EQ);
+        openAndClose(form->BtnBW, windows->FBelW);
+        ASSERT_EQ(focused(), form->EQ);
+        EXPECT_EQ(form->EQ->selectedText(), form->EQ->text());
+        QTest::keyClicks(form->EQ, QStringLiteral("3"));
+        pressTab();
+        EXPECT_FLOAT_EQ(form->State.Flow, 3);
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
+// A demand that is no number ("---", from a pasted negative number of dwellings) is no demand: the flow
+// box keeps the user's flow.
+TEST_F(HandOverFocusTest, ADemandThatIsNoNumberLeavesTheFlow)
+{
+    clickInto(form->EQ);
+    typeInto(form->EQ, QStringLiteral("12"));
+    pressTab();
+    clickInto(form->EQ);
+    QTimer::singleShot(0, [this] {
+        windows->FBelW->Einheiten->setText(QStringLiteral("-5")); // as pasted
+        EXPECT_EQ(windows->FBelW->L_S->text(), QStringLiteral("---"));
+        windows->FBelW->close();
+    });
+    clickButton(form->BtnBW);
+    QApplication::setActiveWindow(form);
+    QApplication::processEvents();
+    EXPECT_EQ(form->EQ->text(), QStringLiteral(" 12,0"));
+    EXPECT_EQ(focused(), form->EQ);
+    pressTab();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FLOAT_EQ(form->State.Flow, 12);
 }

@@ -302,7 +302,7 @@ TEST_F(OrificeDialogTest, ClosingWithoutAValidCoefficientChangesNothingInTheMain
         std::size_t messages;
     };
     const Case cases[] = {
-        {nullptr, "0 ", 0}, // closed at once: nothing computed since start
+        {nullptr, "0", 0}, // closed at once: closing computes from the boxes, and Δh 0 clears
         {"0", "0", 0},      // cleared
         {"0,015", "0", 1},  // rejected: ζ = 0.96 at 80 mm
     };
@@ -383,3 +383,66 @@ INSTANTIATE_TEST_SUITE_P(Locales, OrificeDecimalKeyTest, ::testing::Values(false
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "English" : "German");
                          });
+
+// Reset puts "0" into the boxes but leaves the last result on screen. Closing then must not hand over
+// that result with a diameter of "0": closing applies the boxes first, which clears the result, and the
+// main window stays as it was. The flow box keeps the focus and every later exit goes through.
+TEST_F(OrificeDialogTest, ResetThenCloseHandsOverNothing)
+{
+    clickInto(form->EQ);
+    runDialog([this] {
+        enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1"));
+        ASSERT_EQ(dialog()->STzeta->text(), QStringLiteral("64,2 "));
+        clickButton(dialog()->SpeedButton2);
+    });
+    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0"));
+    EXPECT_FALSE(form->Panel2->isVisible());
+    EXPECT_EQ(form->ED->text(), QStringLiteral("50"));
+    EXPECT_EQ(focused(), form->EQ);
+    pressTab();
+    clickInto(form->Btn1);
+    clickInto(form->ED);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form->State.Diameter, 50.0f);
+}
+
+// A value typed and not yet left when the dialog is closed counts: the coefficient handed over is the
+// one for the inputs shown, not the one computed before.
+TEST_F(OrificeDialogTest, ClosingAppliesTheBoxInProgress)
+{
+    runDialog([this] {
+        enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1"));
+        typeInto(dialog()->EFStrom, QStringLiteral("20"));
+    });
+    EXPECT_EQ(form->EZeta->text(), QStringLiteral("16,1 ")); // a quarter of 64,23 at twice the flow
+    EXPECT_EQ(form->ED->text(), QStringLiteral("80"));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A diameter pasted into the dialog that is no number never reaches the main window: closing meets the
+// conversion error once, the result is then none, and the main window keeps its diameter.
+TEST_F(OrificeDialogTest, APastedDiameterThatIsNoNumberIsNotHandedOver)
+{
+    runDialog([this] {
+        enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1"));
+        clickInto(dialog()->EDurchm);
+        dialog()->EDurchm->setText(QStringLiteral("8O")); // as pasted
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("'8O' is not a valid floating point value."));
+    EXPECT_FALSE(form->Panel2->isVisible());
+    EXPECT_EQ(form->ED->text(), QStringLiteral("50"));
+    EXPECT_EQ(form->EZeta->text(), QStringLiteral("0"));
+    pressTab();
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// The hand-over moves the focus into the flow box and leaves its text selected.
+TEST_F(OrificeDialogTest, HandOverSelectsTheFlow)
+{
+    ASSERT_EQ(focused(), form->ED);
+    runDialog([this] { enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1")); });
+    ASSERT_EQ(focused(), form->EQ);
+    EXPECT_EQ(form->EQ->selectedText(), form->EQ->text());
+    EXPECT_EQ(form->State.Diameter, 80.0f); // the move left ED: the hand-over is applied at once
+}

@@ -446,3 +446,25 @@ TEST_F(OrificeDialogTest, HandOverSelectsTheFlow)
     EXPECT_EQ(form->EQ->selectedText(), form->EQ->text());
     EXPECT_EQ(form->State.Diameter, 80.0f); // the move left ED: the hand-over is applied at once
 }
+
+// A diameter below the main window's bound handed over while the focus is in the flow box: the next exit
+// rejects it and puts the focus into the diameter box, text selected, not back into the flow box, which
+// holds nothing wrong. The user types a new diameter and goes on.
+TEST_F(OrificeDialogTest, ATooSmallDiameterHandedOverIsMendedInItsBox)
+{
+    clickInto(form->EQ);
+    runDialog([this] { enterInputs(QStringLiteral("0,01"), QStringLiteral("3"), QStringLiteral("1")); });
+    ASSERT_EQ(form->ED->text(), QStringLiteral("3"));
+    ASSERT_EQ(focused(), form->EQ);
+    pressTab();
+    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(focused(), form->ED);
+    EXPECT_EQ(form->ED->selectedText(), QStringLiteral("3"));
+    QTest::keyClicks(form->ED, QStringLiteral("50"));
+    pressTab();
+    pressTab();
+    pressTab();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(form->State.Diameter, 50.0f);
+    EXPECT_FLOAT_EQ(form->State.ZetaSum, 127.0f);
+}

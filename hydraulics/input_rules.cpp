@@ -24,7 +24,12 @@ float FlowReadBack(float flowM3h, bool unitsM3h)
 {
     if (!std::isfinite(flowM3h))
         return 0; // the readout shows no number
-    const double typed = numtext::StrToFloat(scale::FlowText(flowM3h, unitsM3h));
+    double typed = 0;
+    try {
+        typed = numtext::StrToFloat(scale::FlowText(flowM3h, unitsM3h));
+    } catch (const numtext::ConversionError&) {
+        return flowM3h; // a readout that shows no number ("---") tells nothing about the flow's size
+    }
     const double flow = unitsM3h ? typed : typed * LitresPerSecondToM3h;
     return static_cast<float>(std::clamp(flow, double(-FLT_MAX), double(FLT_MAX)));
 }

@@ -24,7 +24,8 @@ enum class InputFault { None, Diameter, Flow, Viscosity };
 InputFault FirstFault(const FlowState& state, bool unitsM3h);
 
 // The flow (m³/h) that the next exit reads from the flow box after the readout has written `flowM3h`
-// into it in the unit shown: the readout's digits read back and stored as a 32-bit float.
+// into it in the unit shown: the readout's digits read back and stored as a 32-bit float. A readout
+// that shows no number gives 0 for a flow that is no number and the flow itself otherwise.
 float FlowReadBack(float flowM3h, bool unitsM3h);
 
 // True when the flow box can show the flow in the unit shown without it reading back below the bound,

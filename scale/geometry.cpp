@@ -91,6 +91,12 @@ RowScale VelocityRowScale(int decadeWidth)
     return RowScale{static_cast<float>(decadeWidth), -10.0f};
 }
 
+bool LabelInsideBox(int x, int textWidth, int boxWidth)
+{
+    const long long left = static_cast<long long>(x) - textWidth / 2;
+    return left >= 0 && left + textWidth <= boxWidth;
+}
+
 std::optional<int> TickX(const RowScale& row, int n, int shift)
 {
     return RoundPixel((Log10(n) - shift) * static_cast<long double>(row.s) - row.o);

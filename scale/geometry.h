@@ -41,6 +41,11 @@ std::optional<RowScale> HeadLossRowScale(const hydraulics::FlowState& state, int
 // The velocity row: s = W and o = −10, so that its ticks lie where XFromVelocity puts the velocity.
 RowScale VelocityRowScale(int decadeWidth);
 
+// Whether a label `textWidth` pixels wide, centred on x (its left edge at x − textWidth / 2, integer
+// division), lies wholly inside a box `boxWidth` pixels wide. A label that would be cut at an edge is left
+// out, so that no label reads as another number ("20" for "200").
+bool LabelInsideBox(int x, int textWidth, int boxWidth);
+
 // x of the tick for the whole number n: rounded((log10 n − shift) · s − o). The velocity and head-loss
 // rows use shift 1, the flow row 0. nullopt when the position is not a number.
 std::optional<int> TickX(const RowScale& row, int n, int shift);

@@ -92,6 +92,8 @@ int SlideRule::PlaceScaleLabel(int x, int prev, int y, const QString& text)
     const int k = RoundPixel((ScaleHeight - 10) / 6.0L + 2).value_or(0);
     const int w = scales_.textWidth(text);
     scales_.setBrushColor(White);
+    if (!LabelInsideBox(x, w, scales_.width())) // cut at the edge it would read as another number
+        return prev;
     const bool fits = x - prev > w / 2.0 + 2;
     if (!fits && !text.contains(u'1'))
         return prev;

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
-#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -31,7 +30,8 @@ public:
     // XOR-draws the hairline at x (drawing it twice at the same x restores the box); with `thumb` also
     // clears the strip and copies the thumb picture so that its column 8 stands under the hairline.
     void DrawHairline(int x, bool thumb);
-    // Draws a label or leaves it out; returns the new right edge of the row's labels.
+    // Draws a label or leaves it out; returns the new right edge of the row's labels. A label that would
+    // not lie wholly inside the scale box is left out, a power of ten too.
     int PlaceScaleLabel(int x, int prev, int y, const QString& text);
 
     // The thumb picture, 18 × 16 logical pixels at the given pixel ratio: a 16 × 16 grey picture with a

@@ -189,12 +189,47 @@ TEST_F(ScaleBox, ForcedLabelWipesOutTheOneBeforeIt)
     EXPECT_TRUE(HasDarkPixel(scales, QRect(newLeft, 18, w100, 12)));
 }
 
+TEST_F(ScaleBox, LabelThatWouldBeCutAtAnEdgeIsLeftOut)
+{
+    const int edge = rule.PlaceScaleLabel(470, 1, 30, QStringLiteral("90"));
+    const QImage before = scales.image().copy();
+    const struct {
+        int x;
+        const char* text;
+    } cases[] = {
+        {519, "9"}, {515, "100"}, {519, "200"}, {3, "0,02"}, {0, "1"}, {-30, "10"}, {600, "10"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const int w = scales.textWidth(text);
+        ASSERT_FALSE(scale::LabelInsideBox(c.x, w, scales.width())) << c.text;
+        EXPECT_EQ(rule.PlaceScaleLabel(c.x, edge, 30, text), edge) << c.text;
+        EXPECT_EQ(scales.image(), before) << c.text; // a power of ten does not wipe out the label before it
+    }
+    // Wholly inside, right at the edges: drawn.
+    const int w9 = scales.textWidth(QStringLiteral("9"));
+    EXPECT_EQ(rule.PlaceScaleLabel(520 - w9 + w9 / 2, edge, 30, QStringLiteral("9")), 520 - w9 + w9 / 2 + w9 / 2);
+    EXPECT_NE(scales.image(), before);
+}
+
+TEST_F(ScaleBox, PowerOfTenAtTheRightEdgeIsLeftOutNotCut)
+{
+    // At 58 mm the flow row's 100 m³/h lies at x = 515: its label would show as "10" at the box's edge.
+    rule.DrawScales(StartState(58), true);
+    ASSERT_TRUE(TickColumns(scales, 1).count(515));
+    EXPECT_TRUE(AllWhite(scales, QRect(512, 4, 8, 13)));
+    const int w90 = scales.textWidth(QStringLiteral("90"));
+    const std::optional<int> x90 = scale::TickX(*scale::FlowRowScale(StartState(58), true, 250), 90, 0);
+    ASSERT_TRUE(x90.has_value());
+    EXPECT_TRUE(HasDarkPixel(scales, QRect(*x90 - w90 / 2, 5, w90, 12))); // the label before it stays
+}
+
 TEST_F(ScaleBox, LabelWidthIsKeptModulo256)
 {
     const QString wide(60, u'8');
     const int w = scales.textWidth(wide);
     ASSERT_GT(w, 256);
-    EXPECT_EQ(rule.PlaceScaleLabel(400, -400, 30, wide), 400 + (w % 256) / 2);
+    EXPECT_EQ(rule.PlaceScaleLabel(260, -400, 30, wide), 260 + (w % 256) / 2);
     EXPECT_EQ(rule.LastLabelWidth, w % 256);
 }
 

@@ -122,3 +122,20 @@ TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)
         mendAndGoOn(QString::fromLatin1(c.mended), 1);
     }
 }
+
+// Closing the loss-coefficient panel applies all inputs; when one is at fault the focus goes into its box
+// once, with one message, and stays there while the panel closes.
+TEST_F(NoLockoutTest, ClosingTheZetaPanelWithAValueAtFault)
+{
+    clickButton(form->BtnZeta);
+    clickInto(form->EZeta);
+    form->ED->setText(QStringLiteral("3")); // as a hand-over writes it
+    clickButton(form->SpeedButton2);
+    EXPECT_EQ(messages.size(), 1u);
+    expectHeldIn(form->ED);
+    EXPECT_EQ(platform::Color(form->EZeta), QColor(Qt::white));
+    EXPECT_FALSE(form->Panel2->isVisible());
+    EXPECT_EQ(form->ELaen->text(), QStringLiteral("100"));
+    mendAndGoOn(QStringLiteral("50"), 1);
+    EXPECT_EQ(form->State.PipeLength, 100.0f);
+}

@@ -1,10 +1,10 @@
 #include "app/accessibility.h"
 
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "app/window_set.h"
-#include "dialogs/unit_belastung.h"
-#include "dialogs/unit_blende.h"
-#include "dialogs/unit_i18n.h"
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/orifice_dialog.h"
+#include "dialogs/language_dialog.h"
 #include "platform/accessible.h"
 #include "platform/header.h"
 #include "platform/key_hint.h"
@@ -66,7 +66,7 @@ QString Caption(QWidget* w)
 
 QWidget* WindowNamed(const WindowSet& windows, const char* name)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{windows.Form1, windows.FBlende, windows.FBelW, windows.FormI18N}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{windows.mainWindow, windows.orificeDialog, windows.loadUnitDialog, windows.languageDialog}) {
         if (w && w->objectName() == QLatin1String(name))
             return w;
     }
@@ -164,13 +164,13 @@ void NameButtonsByHint(QWidget* window)
     }
 }
 
-void NamePartialFlowButtons(TForm1* form)
+void NamePartialFlowButtons(MainWindow* mainWindow)
 {
     const char* const fractions[] = {"A", "1/1", "B", "5/6", "C", "4/5", "D", "3/4", "E", "2/3", "F", "3/5",
                                      "G", "1/2", "H", "2/5", "I", "1/3", "J", "1/4", "K", "1/5", "L", "1/6"};
     for (std::size_t i = 0; i + 1 < std::size(fractions); i += 2) {
-        if (QWidget* button = Control(form, fractions[i])) {
-            button->setAccessibleName(form->Label9->text() + QStringLiteral(" ") + QString::fromLatin1(fractions[i + 1]));
+        if (QWidget* button = Control(mainWindow, fractions[i])) {
+            button->setAccessibleName(mainWindow->Label9->text() + QStringLiteral(" ") + QString::fromLatin1(fractions[i + 1]));
         }
     }
 }
@@ -216,34 +216,34 @@ void InstallAccessibility(const WindowSet& windows)
         if (QWidget* control = window ? Control(window, k.control) : nullptr)
             AssignKey(control, QKeySequence(QString::fromLatin1(k.key)));
     }
-    TForm1* form = windows.Form1;
+    MainWindow* mainWindow = windows.mainWindow;
     // The flow box's unit is the toggle's caption; the spin button is heard with the roughness it sets.
-    QObject::connect(form->Btn1, &platform::Panel::captionChanged, form->EQ,
-                     [edit = form->EQ](const QString& unit) { edit->setAccessibleDescription(unit); });
+    QObject::connect(mainWindow->Btn1, &platform::Panel::captionChanged, mainWindow->EQ,
+                     [edit = mainWindow->EQ](const QString& unit) { edit->setAccessibleDescription(unit); });
     for (auto signal : {&platform::SpinButton::upClicked, &platform::SpinButton::downClicked}) {
-        QObject::connect(form->SpinButton1, signal, form->SpinButton1,
-                         [spin = form->SpinButton1] { platform::AnnounceNameChange(spin); });
+        QObject::connect(mainWindow->SpinButton1, signal, mainWindow->SpinButton1,
+                         [spin = mainWindow->SpinButton1] { platform::AnnounceNameChange(spin); });
     }
 }
 
 void ApplyAccessibleTexts(const WindowSet& windows)
 {
-    TForm1* form = windows.Form1;
-    NameButtonsByHint(form);
-    NameInputs(form, MainWindowInputs, form);
-    DescribeReadouts(form, MainWindowReadouts, form);
-    NamePartialFlowButtons(form);
+    MainWindow* mainWindow = windows.mainWindow;
+    NameButtonsByHint(mainWindow);
+    NameInputs(mainWindow, MainWindowInputs, mainWindow);
+    DescribeReadouts(mainWindow, MainWindowReadouts, mainWindow);
+    NamePartialFlowButtons(mainWindow);
     // The two close buttons of the partial-flow bar and the loss-coefficient panel have no hint of their
     // own: they are named after the tool-bar button that opens their room.
-    form->SpeedButton1->setAccessibleName(form->BtnMulti->toolTip());
-    form->SpeedButton2->setAccessibleName(form->BtnZeta->toolTip());
-    NameButtonsByHint(windows.FBlende);
-    NameInputs(windows.FBlende, OrificeInputs, form);
-    DescribeReadouts(windows.FBlende, OrificeReadouts, form);
-    NameButtonsByHint(windows.FBelW);
-    NameInputs(windows.FBelW, LoadUnitInputs, form);
-    DescribeReadouts(windows.FBelW, LoadUnitReadouts, form);
-    NameButtonsByHint(windows.FormI18N);
-    NameInputs(windows.FormI18N, LanguageInputs, form);
+    mainWindow->SpeedButton1->setAccessibleName(mainWindow->BtnMulti->toolTip());
+    mainWindow->SpeedButton2->setAccessibleName(mainWindow->BtnZeta->toolTip());
+    NameButtonsByHint(windows.orificeDialog);
+    NameInputs(windows.orificeDialog, OrificeInputs, mainWindow);
+    DescribeReadouts(windows.orificeDialog, OrificeReadouts, mainWindow);
+    NameButtonsByHint(windows.loadUnitDialog);
+    NameInputs(windows.loadUnitDialog, LoadUnitInputs, mainWindow);
+    DescribeReadouts(windows.loadUnitDialog, LoadUnitReadouts, mainWindow);
+    NameButtonsByHint(windows.languageDialog);
+    NameInputs(windows.languageDialog, LanguageInputs, mainWindow);
     DescribeButtonsByKey(windows);
 }

@@ -1,4 +1,4 @@
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "app/window_set.h"
 
 #include <QApplication>
@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("brisvane"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brisvane")));
     const auto windows = CreateWindowSet();
-    windows->Form1->centerOnScreen();
-    windows->Form1->show();
+    windows->mainWindow->centerOnScreen();
+    windows->mainWindow->show();
     return app.exec();
 }

@@ -1,10 +1,10 @@
 #include "app/window_set.h"
 
 #include "app/accessibility.h"
-#include "app/druckv.h"
-#include "dialogs/unit_belastung.h"
-#include "dialogs/unit_blende.h"
-#include "dialogs/unit_i18n.h"
+#include "app/main_window.h"
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/orifice_dialog.h"
+#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/fonts.h"
 
@@ -14,7 +14,7 @@ WindowSet::~WindowSet()
 {
     i18n::SetLanguageAppliedHandler({});
     i18n::SetWindows({});
-    delete Form1; // owns the three dialogs
+    delete mainWindow; // owns the three dialogs
 }
 
 std::unique_ptr<WindowSet> CreateWindowSet()
@@ -24,16 +24,16 @@ std::unique_ptr<WindowSet> CreateWindowSet()
     QApplication::setStyle(QStringLiteral("Fusion"));
     platform::LoadFonts();
     auto set = std::make_unique<WindowSet>();
-    set->Form1 = new TForm1;
-    set->FBlende = new TFBlende(set->Form1);
-    set->FBelW = new TFBelW(set->Form1);
-    set->FormI18N = new TFormI18N(set->Form1);
-    set->Form1->setDialogs(set->FBlende, set->FBelW, set->FormI18N);
-    i18n::SetWindows({set->Form1, set->FBlende, set->FBelW, set->FormI18N});
+    set->mainWindow = new MainWindow;
+    set->orificeDialog = new OrificeDialog(set->mainWindow);
+    set->loadUnitDialog = new LoadUnitDialog(set->mainWindow);
+    set->languageDialog = new LanguageDialog(set->mainWindow);
+    set->mainWindow->setDialogs(set->orificeDialog, set->loadUnitDialog, set->languageDialog);
+    i18n::SetWindows({set->mainWindow, set->orificeDialog, set->loadUnitDialog, set->languageDialog});
     InstallAccessibility(*set);
     const WindowSet* windows = set.get();
     i18n::SetLanguageAppliedHandler([windows] {
-        windows->FBelW->WriteFixtureTexts();
+        windows->loadUnitDialog->WriteFixtureTexts();
         ApplyAccessibleTexts(*windows);
     });
     i18n::SelectAutomaticLanguage();

@@ -3,16 +3,16 @@
 
 #include <memory>
 
-class TForm1;
-class TFBlende;
-class TFBelW;
-class TFormI18N;
+class MainWindow;
+class OrificeDialog;
+class LoadUnitDialog;
+class LanguageDialog;
 
 struct WindowSet {
-    TForm1* Form1 = nullptr;
-    TFBlende* FBlende = nullptr;
-    TFBelW* FBelW = nullptr;
-    TFormI18N* FormI18N = nullptr;
+    MainWindow* mainWindow = nullptr;
+    OrificeDialog* orificeDialog = nullptr;
+    LoadUnitDialog* loadUnitDialog = nullptr;
+    LanguageDialog* languageDialog = nullptr;
 
     WindowSet() = default;
     WindowSet(const WindowSet&) = delete;

@@ -2,7 +2,7 @@
 // five boxes, validates them, moves the hairline, rewrites the readouts and redraws the scales. The
 // diameter alternates between two valid values so that every exit moves the hairline; only the exit
 // itself is timed, not the typing of the new diameter.
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "bench/bench_support.h"
 
 #include <QLineEdit>
@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 // The five boxes the exit reads, with their texts at the start (the window's valid start values).
 struct Boxes {
-    explicit Boxes(TForm1& form) : edits{form.EZeta, form.ELaen, form.ED, form.EQ, form.Eny}
+    explicit Boxes(MainWindow& mainWindow) : edits{mainWindow.EZeta, mainWindow.ELaen, mainWindow.ED, mainWindow.EQ, mainWindow.Eny}
     {
         for (std::size_t i = 0; i < edits.size(); ++i)
             texts[i] = edits[i]->text();
@@ -34,36 +34,36 @@ struct Boxes {
 
 void BM_AcceptedExit(benchmark::State& state)
 {
-    TForm1& form = bench::MainWindow();
-    const Boxes boxes(form);
+    MainWindow& mainWindow = bench::Window();
+    const Boxes boxes(mainWindow);
     const std::array<QString, 2> diameters{QStringLiteral("50"), QStringLiteral("80")};
     std::array<int, 2> hairline{};
     for (std::size_t i = 0; i < diameters.size(); ++i) {
-        form.ED->setText(diameters[i]);
-        form.EditExit(form.ED);
-        hairline[i] = form.HairlineX;
+        mainWindow.ED->setText(diameters[i]);
+        mainWindow.EditExit(mainWindow.ED);
+        hairline[i] = mainWindow.HairlineX;
     }
-    if (hairline[0] == hairline[1] || form.State.Diameter != 80) {
+    if (hairline[0] == hairline[1] || mainWindow.State.Diameter != 80) {
         state.SkipWithError("the diameter box's exit was not accepted or did not move the hairline");
         boxes.restore();
-        form.EditExit(form.ED);
+        mainWindow.EditExit(mainWindow.ED);
         return;
     }
 
     Clock::duration total{};
     std::size_t next = 0;
     for (auto _ : state) {
-        form.ED->setText(diameters[next]);
+        mainWindow.ED->setText(diameters[next]);
         next ^= 1;
         const auto start = Clock::now();
-        form.EditExit(form.ED);
+        mainWindow.EditExit(mainWindow.ED);
         const auto elapsed = Clock::now() - start;
         total += elapsed;
         state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
     }
     bench::ReportFrameShare(state, total);
     boxes.restore(); // the later benchmarks find the window as it was
-    form.EditExit(form.ED);
+    mainWindow.EditExit(mainWindow.ED);
 }
 BENCHMARK(BM_AcceptedExit)->UseManualTime();
 

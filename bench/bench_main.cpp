@@ -1,7 +1,7 @@
 // The one main of the benchmark program: an offscreen application with the program's window set, the
 // main window shown and painted once, then every registered benchmark. Also the frame-share report the
 // benchmarks share.
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "app/window_set.h"
 #include "bench/bench_support.h"
 
@@ -19,13 +19,13 @@ namespace {
 
 constexpr double FrameSeconds = 1.0 / 240; // 4.17 ms
 
-TForm1* Form = nullptr;
+::MainWindow* Shown = nullptr;
 
 } // namespace
 
-TForm1& MainWindow()
+::MainWindow& Window()
 {
-    return *Form;
+    return *Shown;
 }
 
 void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total)
@@ -50,13 +50,13 @@ int main(int argc, char** argv)
         return 1;
 
     std::unique_ptr<WindowSet> windows = CreateWindowSet();
-    bench::Form = windows->Form1;
-    bench::Form->show();
+    bench::Shown = windows->mainWindow;
+    bench::Shown->show();
     QApplication::processEvents(); // the first paint draws the rule
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::Form = nullptr;
+    bench::Shown = nullptr;
     windows.reset();
     return 0;
 }

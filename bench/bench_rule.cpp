@@ -1,7 +1,7 @@
 // The slide rule against the frame of a fast screen: one full redraw of the rule, one step of a drag
 // (pointer move to finished hairline and readouts), the head loss with its Reynolds judgement, and the
 // three readout texts. Each reports its share of a 240 Hz frame (4.17 ms) and how many fit into one.
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "bench/bench_support.h"
 #include "hydraulics/flow_model.h"
 #include "scale/geometry.h"
@@ -21,22 +21,22 @@ void BM_DrawScales(benchmark::State& state)
 {
     const auto start = Clock::now();
     for (auto _ : state)
-        bench::MainWindow().DrawScales();
+        bench::Window().DrawScales();
     ReportFrameShare(state, Clock::now() - start);
 }
 BENCHMARK(BM_DrawScales)->UseRealTime();
 
 void BM_DragStep(benchmark::State& state)
 {
-    bench::MainWindow().PaintBox2MouseDown();
+    bench::Window().PaintBox2MouseDown();
     int x = 10;
     const auto start = Clock::now();
     for (auto _ : state) {
-        bench::MainWindow().PaintBox2MouseMove(x);
+        bench::Window().PaintBox2MouseMove(x);
         x = x >= 510 ? 10 : x + 7;
     }
     ReportFrameShare(state, Clock::now() - start);
-    bench::MainWindow().PaintBox2MouseUp();
+    bench::Window().PaintBox2MouseUp();
 }
 BENCHMARK(BM_DragStep)->UseRealTime();
 

@@ -5,11 +5,11 @@
 
 #include <chrono>
 
-class TForm1;
+class MainWindow;
 
 namespace bench {
 
-TForm1& MainWindow();
+MainWindow& Window();
 // Reports the share of one 240 Hz frame (4.17 ms) that one iteration took, and how many fit into it.
 void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total);
 

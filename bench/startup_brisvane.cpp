@@ -1,6 +1,6 @@
 // Start-up of the program as far as its first frame: the application, the window set, the main window
 // shown; it quits once the slide rule has been painted and prints its peak resident memory.
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "app/window_set.h"
 #include "bench/startup_run.h"
 #include "platform/paint_box.h"
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     startup::UseOffscreenUnlessSet();
     QApplication app(argc, argv);
     const auto windows = CreateWindowSet();
-    windows->Form1->show();
+    windows->mainWindow->show();
     // The rule is a child of the main window: its first paint comes in the window's first frame.
-    return startup::RunToFirstPaint(*windows->Form1->PaintBox2);
+    return startup::RunToFirstPaint(*windows->mainWindow->PaintBox2);
 }

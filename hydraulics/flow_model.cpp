@@ -1,5 +1,7 @@
 #include "hydraulics/flow_model.h"
 
+#include "hydraulics/units.h"
+
 #include "platform/number_text.h"
 
 #include <cmath>
@@ -20,13 +22,13 @@ double FrictionConstant(int roughnessClass)
 double VelocityFromFlow(const FlowState& state, double flow)
 {
     const double d = state.Diameter / 100.0;
-    return flow * 4 / (d * d * 3.6 * Pi) / 10;
+    return flow * 4 / (d * d * LitresPerSecondToM3h<double> * Pi<double>) / 10;
 }
 
 double FlowFromVelocity(const FlowState& state, double velocity)
 {
     const double d = state.Diameter / 100.0;
-    return d * d * 3.6 * Pi * velocity / 4 * 10;
+    return d * d * LitresPerSecondToM3h<double> * Pi<double> * velocity / 4 * 10;
 }
 
 ReynoldsBand JudgeReynolds(double reynolds)
@@ -48,8 +50,8 @@ HeadLossResult HeadLoss(const FlowState& state, bool report, double velocity)
     if (c != 0)
         r.lambda = c / std::exp(FrictionExponent * std::log(r.reynolds));
     const double v2 = velocity * velocity;
-    const double friction = v2 * (r.lambda * 1000 / diameter / 2 / Gravity) * state.PipeLength;
-    const double local = v2 * state.ZetaSum / 2 / Gravity;
+    const double friction = v2 * (r.lambda * 1000 / diameter / 2 / Gravity<double>) * state.PipeLength;
+    const double local = v2 * state.ZetaSum / 2 / Gravity<double>;
     r.headLoss = local + friction;
     if (report)
         r.band = JudgeReynolds(r.reynolds);

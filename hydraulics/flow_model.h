@@ -24,8 +24,6 @@ struct FlowState {
     std::uint8_t RoughnessClass = 0; // 1 (smoothest) to 4 (roughest)
 };
 
-constexpr double Pi = 3.14159265358979324;
-constexpr double Gravity = 9.81;          // m/s², exactly 9.81
 constexpr double FrictionExponent = 0.2;
 constexpr double TrustedReynoldsLow = 8000;
 constexpr double TrustedReynoldsHigh = 3000000;

@@ -2,9 +2,9 @@
 // its caption, value and unit, at start, after a change and after the unit toggle, in the language in force.
 #include "tests/gui/window_fixture.h"
 
-#include "dialogs/unit_belastung.h"
-#include "dialogs/unit_blende.h"
-#include "dialogs/unit_i18n.h"
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/orifice_dialog.h"
+#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/header.h"
 #include "platform/panel.h"
@@ -58,8 +58,8 @@ protected:
     // Types a flow and leaves the box with Tab, as a user does.
     void enterFlow(const QString& flow)
     {
-        clickInto(form->EQ);
-        typeInto(form->EQ, flow);
+        clickInto(mainWindow->EQ);
+        typeInto(mainWindow->EQ, flow);
         pressTab();
     }
 };
@@ -75,96 +75,96 @@ protected:
 
 TEST_F(AccessibilityTest, ReadoutsAreHeardWithCaptionValueAndUnit)
 {
-    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Geschwindigk. 1,00 m/s"));
-    EXPECT_EQ(Value(form->Lbv), QStringLiteral("1,00 m/s"));
-    EXPECT_EQ(Accessible(form->Lbv)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
-    EXPECT_EQ(Name(form->Lbk), QStringLiteral("k-Wert 0,10"));
-    EXPECT_EQ(Name(form->SpinButton1), QStringLiteral("k-Wert 0,10"));
-    EXPECT_EQ(Accessible(form->SpinButton1)->role(), QAccessible::SpinBox);
-    EXPECT_EQ(Name(form->EQ), QStringLiteral("Förderstrom"));
-    EXPECT_EQ(Value(form->EQ).trimmed(), QStringLiteral("7,07"));
-    EXPECT_EQ(Description(form->EQ), QStringLiteral("m³/h"));
+    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Geschwindigk. 1,00 m/s"));
+    EXPECT_EQ(Value(mainWindow->Lbv), QStringLiteral("1,00 m/s"));
+    EXPECT_EQ(Accessible(mainWindow->Lbv)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
+    EXPECT_EQ(Name(mainWindow->Lbk), QStringLiteral("k-Wert 0,10"));
+    EXPECT_EQ(Name(mainWindow->SpinButton1), QStringLiteral("k-Wert 0,10"));
+    EXPECT_EQ(Accessible(mainWindow->SpinButton1)->role(), QAccessible::SpinBox);
+    EXPECT_EQ(Name(mainWindow->EQ), QStringLiteral("Förderstrom"));
+    EXPECT_EQ(Value(mainWindow->EQ).trimmed(), QStringLiteral("7,07"));
+    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("m³/h"));
 
     enterFlow(QStringLiteral("1"));
-    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Geschwindigk. 0,14 m/s"));
-    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Druckverlust ") + form->LbDh->text().simplified() +
+    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Geschwindigk. 0,14 m/s"));
+    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Druckverlust ") + mainWindow->LbDh->text().simplified() +
                                     QStringLiteral(" m pro 100 m"));
 }
 
 TEST_F(EnglishAccessibilityTest, ReadoutsAreHeardInTheLanguageInForce)
 {
-    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Velocity 1.00 m/s"));
-    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Pressure Loss 3.2 m per 100 m"));
-    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Capacity m3/h"));
+    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Velocity 1.00 m/s"));
+    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Pressure Loss 3.2 m per 100 m"));
+    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Capacity m3/h"));
 
-    clickButton(form->Btn1);
-    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Capacity l/s"));
-    EXPECT_EQ(Description(form->EQ), QStringLiteral("l/s"));
-    EXPECT_EQ(Value(form->EQ).trimmed(), QStringLiteral("1.96"));
-    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Velocity 1.00 m/s")); // the toggle changes no velocity
+    clickButton(mainWindow->Btn1);
+    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Capacity l/s"));
+    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("l/s"));
+    EXPECT_EQ(Value(mainWindow->EQ).trimmed(), QStringLiteral("1.96"));
+    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Velocity 1.00 m/s")); // the toggle changes no velocity
 
     i18n::ApplyLanguage(1); // German, still in litres per second
-    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Förderstrom l/s"));
-    EXPECT_EQ(Description(form->EQ), QStringLiteral("l/s"));
-    EXPECT_EQ(Name(form->Lbv), QStringLiteral("Geschwindigk. 1.00 m/s"));
+    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Förderstrom l/s"));
+    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("l/s"));
+    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Geschwindigk. 1.00 m/s"));
 }
 
 TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
 {
-    QAccessibleInterface* toggle = Accessible(form->Btn1);
+    QAccessibleInterface* toggle = Accessible(mainWindow->Btn1);
     EXPECT_EQ(toggle->role(), QAccessible::Button);
-    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Förderstrom m³/h"));
-    EXPECT_EQ(Description(form->Btn1), QStringLiteral("F7"));
+    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Förderstrom m³/h"));
+    EXPECT_EQ(Description(mainWindow->Btn1), QStringLiteral("F7"));
     ASSERT_NE(toggle->actionInterface(), nullptr);
     EXPECT_EQ(toggle->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
               QStringList{QStringLiteral("F7")});
 
     // Pressing it through assistive technology is a click: the unit changes and the flow box follows.
     toggle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(form->UnitsM3h);
-    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Förderstrom l/s"));
-    EXPECT_EQ(Description(form->EQ), QStringLiteral("l/s"));
-    EXPECT_EQ(Value(form->EQ).trimmed(), QStringLiteral("1,96"));
-    clickButton(form->Btn1);
-    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Förderstrom m³/h"));
-    EXPECT_EQ(Description(form->EQ), QStringLiteral("m³/h"));
+    EXPECT_FALSE(mainWindow->UnitsM3h);
+    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Förderstrom l/s"));
+    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("l/s"));
+    EXPECT_EQ(Value(mainWindow->EQ).trimmed(), QStringLiteral("1,96"));
+    clickButton(mainWindow->Btn1);
+    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Förderstrom m³/h"));
+    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("m³/h"));
 
     i18n::ApplyLanguage(3);
-    EXPECT_EQ(Name(form->Btn1), QStringLiteral("Расход м3/ч"));
-    EXPECT_EQ(Description(form->EQ), QStringLiteral("м3/ч"));
+    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Расход м3/ч"));
+    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("м3/ч"));
 }
 
 TEST_F(AccessibilityTest, HeadLossDropsPer100mWhileALengthIsGiven)
 {
-    clickButton(form->BtnZeta);
-    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Druckverlust 3,2 m"));
-    clickButton(form->SpeedButton2);
-    EXPECT_EQ(Name(form->LbDh), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
+    clickButton(mainWindow->BtnZeta);
+    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Druckverlust 3,2 m"));
+    clickButton(mainWindow->SpeedButton2);
+    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
 }
 
 TEST_F(AccessibilityTest, StatusHeaderIsReadWithItsWarning)
 {
-    QAccessibleInterface* header = Accessible(form->Header1);
+    QAccessibleInterface* header = Accessible(mainWindow->Header1);
     EXPECT_EQ(header->role(), QAccessible::StatusBar);
     EXPECT_EQ(header->text(QAccessible::Name), QString());
 
-    clickInto(form->Eny);
-    typeInto(form->Eny, QStringLiteral("10")); // Re 5 000: inaccurate
-    clickInto(form->ED);
+    clickInto(mainWindow->Eny);
+    typeInto(mainWindow->Eny, QStringLiteral("10")); // Re 5 000: inaccurate
+    clickInto(mainWindow->ED);
     EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("Ergebnis wird ungenau !"));
 
-    clickInto(form->Eny);
-    typeInto(form->Eny, QStringLiteral("100")); // Re 500: unusable, with the Reynolds number
-    clickInto(form->ED);
+    clickInto(mainWindow->Eny);
+    typeInto(mainWindow->Eny, QStringLiteral("100")); // Re 500: unusable, with the Reynolds number
+    clickInto(mainWindow->ED);
     EXPECT_EQ(header->text(QAccessible::Name),
-              QStringLiteral("Ergebnis technisch nicht verwertbar ! ") + form->Header1->sectionText(1).simplified());
-    EXPECT_FALSE(form->Header1->sectionText(1).isEmpty());
+              QStringLiteral("Ergebnis technisch nicht verwertbar ! ") + mainWindow->Header1->sectionText(1).simplified());
+    EXPECT_FALSE(mainWindow->Header1->sectionText(1).isEmpty());
 }
 
 TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
 {
-    TFBlende* orifice = windows->FBlende;
+    OrificeDialog* orifice = windows->orificeDialog;
     orifice->show();
     QApplication::setActiveWindow(orifice);
     ASSERT_TRUE(QTest::qWaitForWindowActive(orifice));
@@ -181,7 +181,7 @@ TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
     EXPECT_EQ(Accessible(orifice->STzeta)->role(), QAccessible::StaticText);
     orifice->close();
 
-    TFBelW* loadUnits = windows->FBelW;
+    LoadUnitDialog* loadUnits = windows->loadUnitDialog;
     loadUnits->show();
     QApplication::processEvents();
     EXPECT_EQ(Name(loadUnits->L_S), QStringLiteral("Wasserbedarf 0,599 l/s"));
@@ -192,13 +192,13 @@ TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
 
 TEST_F(AccessibilityTest, ListsAndBoxesAreLabelledByTheirLabels)
 {
-    EXPECT_EQ(LabelledBy(windows->FBelW->ComboBox1), QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(windows->FBelW->ComboBox1->accessibleName(), QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(Description(windows->FBelW->ComboBox1), QStringLiteral("Setzt Standardwerte für Anz."));
-    EXPECT_EQ(Name(windows->FBelW->StringGrid1), QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(LabelledBy(windows->FormI18N->ComboBox1), QStringLiteral("New Language:"));
-    EXPECT_EQ(LabelledBy(form->ED), QStringLiteral("Innendurchm."));
-    EXPECT_EQ(LabelledBy(windows->FBelW->Einheiten), QStringLiteral("Wohneinheiten"));
+    EXPECT_EQ(LabelledBy(windows->loadUnitDialog->ComboBox1), QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(windows->loadUnitDialog->ComboBox1->accessibleName(), QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(Description(windows->loadUnitDialog->ComboBox1), QStringLiteral("Setzt Standardwerte für Anz."));
+    EXPECT_EQ(Name(windows->loadUnitDialog->StringGrid1), QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(LabelledBy(windows->languageDialog->ComboBox1), QStringLiteral("New Language:"));
+    EXPECT_EQ(LabelledBy(mainWindow->ED), QStringLiteral("Innendurchm."));
+    EXPECT_EQ(LabelledBy(windows->loadUnitDialog->Einheiten), QStringLiteral("Wohneinheiten"));
 }
 
 TEST_F(WindowTest, InputsAndReadoutsAreNamedInTheLanguageInForce)
@@ -209,23 +209,23 @@ TEST_F(WindowTest, InputsAndReadoutsAreNamedInTheLanguageInForce)
                           {3, "Расход", "м3/ч", "Выход"}};
     for (const Case& c : cases) {
         i18n::ApplyLanguage(c.language);
-        EXPECT_EQ(form->EQ->accessibleName(), QString::fromUtf8(c.flowName));
-        EXPECT_EQ(form->EQ->accessibleDescription(), QString::fromUtf8(c.flowUnit));
-        EXPECT_EQ(form->BtnExit->accessibleName(), QString::fromUtf8(c.exitName));
+        EXPECT_EQ(mainWindow->EQ->accessibleName(), QString::fromUtf8(c.flowName));
+        EXPECT_EQ(mainWindow->EQ->accessibleDescription(), QString::fromUtf8(c.flowUnit));
+        EXPECT_EQ(mainWindow->BtnExit->accessibleName(), QString::fromUtf8(c.exitName));
     }
-    EXPECT_EQ(form->SpeedButton3->accessibleName(), QStringLiteral("Select Language"));
+    EXPECT_EQ(mainWindow->SpeedButton3->accessibleName(), QStringLiteral("Select Language"));
 }
 
 TEST_F(WindowTest, EveryInputReadoutAndButtonHasAnAccessibleName)
 {
-    for (QWidget* window : std::initializer_list<QWidget*>{form, windows->FBlende, windows->FBelW, windows->FormI18N}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog, windows->loadUnitDialog, windows->languageDialog}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w->window() != window || w->objectName().isEmpty())
                 continue;
             const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                                qobject_cast<QAbstractButton*>(w) || qobject_cast<platform::SpinButton*>(w);
-            const bool readout = qobject_cast<platform::StaticText*>(w) || w == form->Lbv || w == form->LbDh ||
-                                 w == form->Lbk || w == form->Btn1;
+            const bool readout = qobject_cast<platform::StaticText*>(w) || w == mainWindow->Lbv || w == mainWindow->LbDh ||
+                                 w == mainWindow->Lbk || w == mainWindow->Btn1;
             if (!input && !readout)
                 continue;
             EXPECT_FALSE(Name(w).isEmpty()) << window->objectName().toStdString() << "." << w->objectName().toStdString();

@@ -3,9 +3,9 @@
 // the window titles fit their title bars. Widths are measured with the control's own font.
 #include "tests/gui/window_fixture.h"
 
-#include "dialogs/unit_belastung.h"
-#include "dialogs/unit_blende.h"
-#include "dialogs/unit_i18n.h"
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/orifice_dialog.h"
+#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/panel.h"
 
@@ -21,7 +21,7 @@ const char* const LanguageNames[] = {"", "German", "English", "Russian"};
 
 QList<QWidget*> Windows(const WindowSet& set)
 {
-    return {set.Form1, set.FBlende, set.FBelW, set.FormI18N};
+    return {set.mainWindow, set.orificeDialog, set.loadUnitDialog, set.languageDialog};
 }
 
 std::string Describe(const QWidget* w)
@@ -120,7 +120,7 @@ TEST_P(CaptionsFit, GrowingLabelsStopBeforeTheNextControl)
 TEST_P(CaptionsFit, MainWindowUnitAndBarCaptionsEndInTime)
 {
     struct Case { QLabel* label; int limit; };
-    const Case cases[] = {{form->Label12, 558}, {form->Label9, 534}};
+    const Case cases[] = {{mainWindow->Label12, 558}, {mainWindow->Label9, 534}};
     for (const Case& c : cases) {
         const int right = c.label->x() + TextWidth(c.label, c.label->text());
         EXPECT_LE(right, c.limit) << Describe(c.label) << " \"" << c.label->text().toStdString() << "\"";
@@ -130,14 +130,14 @@ TEST_P(CaptionsFit, MainWindowUnitAndBarCaptionsEndInTime)
 // Btn1 shows m³/h or l/s; the caption keeps a few pixels of air inside the bevel in both states.
 TEST_P(CaptionsFit, FlowUnitToggleHoldsBothUnits)
 {
-    const int room = form->Btn1->width() - 2 * 4;
+    const int room = mainWindow->Btn1->width() - 2 * 4;
     for (int click = 0; click < 2; ++click) {
-        const QString caption = form->Btn1->caption();
+        const QString caption = mainWindow->Btn1->caption();
         EXPECT_FALSE(caption.isEmpty());
-        EXPECT_LE(TextWidth(form->Btn1, caption), room) << "\"" << caption.toStdString() << "\"";
-        clickButton(form->Btn1);
+        EXPECT_LE(TextWidth(mainWindow->Btn1, caption), room) << "\"" << caption.toStdString() << "\"";
+        clickButton(mainWindow->Btn1);
     }
-    EXPECT_TRUE(form->UnitsM3h);
+    EXPECT_TRUE(mainWindow->UnitsM3h);
 }
 
 // A title bar keeps room for the window icon on one side and the close box on the other; title bars

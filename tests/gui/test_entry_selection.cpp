@@ -4,9 +4,9 @@
 // window: the main window, the orifice dialog, and the load-unit dialog's grid and dwelling count.
 #include "tests/gui/window_fixture.h"
 
-#include "dialogs/unit_belastung.h"
-#include "dialogs/unit_blende.h"
-#include "dialogs/unit_i18n.h"
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/orifice_dialog.h"
+#include "dialogs/language_dialog.h"
 #include "hydraulics/flow_model.h"
 #include "platform/colour.h"
 #include "platform/panel.h"
@@ -45,24 +45,24 @@ protected:
 
 TEST_F(EntrySelectionTest, DiameterEnterFlowTabTakesTheFlowTyped)
 {
-    expectEntered(form->ED, "first focus");
+    expectEntered(mainWindow->ED, "first focus");
     QTest::keyClicks(focused(), QStringLiteral("80"));
     press(Qt::Key_Return);
-    expectEntered(form->EQ, "Enter after the exit of ED rewrote EQ");
+    expectEntered(mainWindow->EQ, "Enter after the exit of ED rewrote EQ");
     QTest::keyClicks(focused(), QStringLiteral("9"));
     press(Qt::Key_Tab);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(form->ED->text(), QStringLiteral("80"));
-    EXPECT_EQ(form->EQ->text(), QStringLiteral("  9,00"));
-    EXPECT_FLOAT_EQ(form->State.Flow, 9);
-    EXPECT_FLOAT_EQ(form->State.Velocity, static_cast<float>(hydraulics::VelocityFromFlow(form->State, 9)));
-    EXPECT_NEAR(form->State.Velocity, 0.4974, 1e-4);
+    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("80"));
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  9,00"));
+    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 9);
+    EXPECT_FLOAT_EQ(mainWindow->State.Velocity, static_cast<float>(hydraulics::VelocityFromFlow(mainWindow->State, 9)));
+    EXPECT_NEAR(mainWindow->State.Velocity, 0.4974, 1e-4);
 }
 
 TEST_F(EntrySelectionTest, MainWindowBoxesEnteredByTheKeyboard)
 {
-    clickButton(form->BtnZeta); // EZeta and ELaen become tab stops
-    clickInto(form->ED);
+    clickButton(mainWindow->BtnZeta); // EZeta and ELaen become tab stops
+    clickInto(mainWindow->ED);
     struct Step {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -70,23 +70,23 @@ TEST_F(EntrySelectionTest, MainWindowBoxesEnteredByTheKeyboard)
         const char* how;
     };
     const Step steps[] = {
-        {Qt::Key_Tab, {}, form->EQ, "Tab from ED"},
-        {Qt::Key_Return, {}, form->ED, "Enter from EQ"},
-        {Qt::Key_Return, {}, form->EQ, "Enter from ED"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, form->ED, "Shift+Tab from EQ"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, form->ELaen, "Shift+Tab from ED"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, form->EZeta, "Shift+Tab from ELaen"},
-        {Qt::Key_Tab, {}, form->ELaen, "Tab from EZeta"},
-        {Qt::Key_Return, {}, form->ED, "Enter from ELaen"},
+        {Qt::Key_Tab, {}, mainWindow->EQ, "Tab from ED"},
+        {Qt::Key_Return, {}, mainWindow->ED, "Enter from EQ"},
+        {Qt::Key_Return, {}, mainWindow->EQ, "Enter from ED"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, mainWindow->ED, "Shift+Tab from EQ"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, mainWindow->ELaen, "Shift+Tab from ED"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, mainWindow->EZeta, "Shift+Tab from ELaen"},
+        {Qt::Key_Tab, {}, mainWindow->ELaen, "Tab from EZeta"},
+        {Qt::Key_Return, {}, mainWindow->ED, "Enter from ELaen"},
     };
     for (const Step& s : steps) {
         press(s.key, s.modifiers);
         expectEntered(s.reached, s.how);
         EXPECT_EQ(platform::Color(s.reached), QColor(Qt::yellow)) << s.how;
     }
-    clickInto(form->Eny); // reached by the mouse only
+    clickInto(mainWindow->Eny); // reached by the mouse only
     press(Qt::Key_Return);
-    expectEntered(form->ED, "Enter from Eny");
+    expectEntered(mainWindow->ED, "Enter from Eny");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -94,42 +94,42 @@ TEST_F(EntrySelectionTest, TypingAfterKeyboardEntryReplacesTheText)
 {
     press(Qt::Key_Tab); // ED to EQ
     QTest::keyClicks(focused(), QStringLiteral("12"));
-    EXPECT_EQ(form->EQ->text(), QStringLiteral("12"));
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("12"));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClicks(focused(), QStringLiteral("65"));
-    EXPECT_EQ(form->ED->text(), QStringLiteral("65"));
+    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("65"));
 }
 
 TEST_F(EntrySelectionTest, AMouseClickPlacesTheCaret)
 {
-    clickInto(form->EQ); // the exit of ED rewrites EQ before the click places the caret
-    EXPECT_EQ(focused(), form->EQ);
-    EXPECT_FALSE(form->EQ->hasSelectedText());
-    clickInto(form->ED);
-    EXPECT_FALSE(form->ED->hasSelectedText());
-    clickInto(form->Eny);
-    EXPECT_FALSE(form->Eny->hasSelectedText());
+    clickInto(mainWindow->EQ); // the exit of ED rewrites EQ before the click places the caret
+    EXPECT_EQ(focused(), mainWindow->EQ);
+    EXPECT_FALSE(mainWindow->EQ->hasSelectedText());
+    clickInto(mainWindow->ED);
+    EXPECT_FALSE(mainWindow->ED->hasSelectedText());
+    clickInto(mainWindow->Eny);
+    EXPECT_FALSE(mainWindow->Eny->hasSelectedText());
 }
 
 TEST_F(EntrySelectionTest, TheFocusComingBackToTheWindowKeepsTheCaret)
 {
-    clickInto(form->ED);
-    form->ED->setCursorPosition(1);
-    QWidget* other = windows->FormI18N;
+    clickInto(mainWindow->ED);
+    mainWindow->ED->setCursorPosition(1);
+    QWidget* other = windows->languageDialog;
     other->show();
     QApplication::setActiveWindow(other);
     QApplication::processEvents();
     other->hide();
-    QApplication::setActiveWindow(form);
+    QApplication::setActiveWindow(mainWindow);
     QApplication::processEvents();
-    ASSERT_EQ(focused(), form->ED);
-    EXPECT_FALSE(form->ED->hasSelectedText());
-    EXPECT_EQ(form->ED->cursorPosition(), 1);
+    ASSERT_EQ(focused(), mainWindow->ED);
+    EXPECT_FALSE(mainWindow->ED->hasSelectedText());
+    EXPECT_EQ(mainWindow->ED->cursorPosition(), 1);
 }
 
 TEST_F(EntrySelectionTest, OrificeDialogBoxes)
 {
-    TFBlende* dialog = windows->FBlende;
+    OrificeDialog* dialog = windows->orificeDialog;
     dialog->show();
     QApplication::setActiveWindow(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -151,7 +151,7 @@ TEST_F(EntrySelectionTest, OrificeDialogBoxes)
 
 TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
 {
-    TFBelW* dialog = windows->FBelW;
+    LoadUnitDialog* dialog = windows->loadUnitDialog;
     platform::StringGrid* grid = dialog->StringGrid1;
     dialog->show();
     QApplication::setActiveWindow(dialog);

@@ -25,40 +25,40 @@ using namespace probes;
 
 TEST_F(WindowTest, StartShowsOneHairlineAtOneMetrePerSecondWithItsReadouts)
 {
-    const platform::Canvas& scales = form->PaintBox1->canvas();
-    EXPECT_EQ(form->HairlineX, 260);
-    EXPECT_EQ(form->PrevHairlineX, 260);
+    const platform::Canvas& scales = mainWindow->PaintBox1->canvas();
+    EXPECT_EQ(mainWindow->HairlineX, 260);
+    EXPECT_EQ(mainWindow->PrevHairlineX, 260);
     EXPECT_EQ(RedColumns(scales), std::set<int>{260});
     EXPECT_EQ(scales.pixel(261, 0), DarkGrey);
-    EXPECT_EQ(form->PaintBox2->canvas().pixel(260, 12), QColor(0, 0, 128));
-    EXPECT_EQ(form->PaintBox2->canvas().pixel(250, 12), Grey);
-    EXPECT_EQ(form->EQ->text(), QStringLiteral("  7,07"));
-    EXPECT_EQ(form->Lbv->text(), QStringLiteral("  1,00 "));
-    EXPECT_EQ(form->LbDh->text(), QStringLiteral("3,2  "));
-    EXPECT_EQ(form->LbDh->palette().color(QPalette::Window), White);
-    EXPECT_TRUE(form->Header1->sectionText(0).isEmpty());
+    EXPECT_EQ(mainWindow->PaintBox2->canvas().pixel(260, 12), QColor(0, 0, 128));
+    EXPECT_EQ(mainWindow->PaintBox2->canvas().pixel(250, 12), Grey);
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  7,07"));
+    EXPECT_EQ(mainWindow->Lbv->text(), QStringLiteral("  1,00 "));
+    EXPECT_EQ(mainWindow->LbDh->text(), QStringLiteral("3,2  "));
+    EXPECT_EQ(mainWindow->LbDh->palette().color(QPalette::Window), White);
+    EXPECT_TRUE(mainWindow->Header1->sectionText(0).isEmpty());
 }
 
 TEST_F(WindowTest, OrdinaryRepaintOnlyCopiesTheRule)
 {
-    form->EQ->setText(QStringLiteral("12"));
-    form->Lbv->setText(QStringLiteral("x"));
-    const QImage before = form->PaintBox1->canvas().image().copy();
-    form->PaintBox2->repaint();
-    form->PaintBox1->repaint();
+    mainWindow->EQ->setText(QStringLiteral("12"));
+    mainWindow->Lbv->setText(QStringLiteral("x"));
+    const QImage before = mainWindow->PaintBox1->canvas().image().copy();
+    mainWindow->PaintBox2->repaint();
+    mainWindow->PaintBox1->repaint();
     QApplication::processEvents();
-    EXPECT_EQ(form->EQ->text(), QStringLiteral("12"));
-    EXPECT_EQ(form->Lbv->text(), QStringLiteral("x"));
-    EXPECT_EQ(form->PaintBox1->canvas().image(), before);
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("12"));
+    EXPECT_EQ(mainWindow->Lbv->text(), QStringLiteral("x"));
+    EXPECT_EQ(mainWindow->PaintBox1->canvas().image(), before);
 }
 
 TEST_F(WindowTest, UnitToggleMovesOnlyTheFlowRow)
 {
-    const platform::Canvas& scales = form->PaintBox1->canvas();
+    const platform::Canvas& scales = mainWindow->PaintBox1->canvas();
     const QImage m3h = scales.image().copy();
     const std::set<int> m3hTicks = TickColumns(scales, 1);
-    form->UnitsM3h = false;
-    form->DrawScales();
+    mainWindow->UnitsM3h = false;
+    mainWindow->DrawScales();
     const std::set<int> lsTicks = TickColumns(scales, 1);
     for (const auto& [before, after] : {std::pair{48, 187}, std::pair{298, 437}}) {
         EXPECT_TRUE(m3hTicks.count(before) && !lsTicks.count(before)) << before;
@@ -66,7 +66,7 @@ TEST_F(WindowTest, UnitToggleMovesOnlyTheFlowRow)
     }
     EXPECT_EQ(scales.image().copy(0, 22, 520, 48), m3h.copy(0, 22, 520, 48));
     EXPECT_EQ(RedColumns(scales), std::set<int>{260});
-    EXPECT_EQ(form->EQ->text(), QStringLiteral("  1,96"));
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  1,96"));
 }
 
 TEST_F(WindowTest, DragSetsVelocityFromThePointer)
@@ -78,103 +78,103 @@ TEST_F(WindowTest, DragSetsVelocityFromThePointer)
     } cases[] = {
         {10, 10, 0.1f}, {260, 260, 1.0f}, {510, 510, 10.0f}, {0, 10, 0.1f}, {600, 510, 10.0f},
     };
-    form->PaintBox2MouseDown();
+    mainWindow->PaintBox2MouseDown();
     for (const auto& c : cases) {
-        form->PaintBox2MouseMove(c.pointerX);
-        EXPECT_NEAR(form->State.Velocity, c.velocity, 1e-6f * c.velocity) << c.pointerX;
-        EXPECT_EQ(form->State.Flow, static_cast<float>(hydraulics::FlowFromVelocity(form->State, form->State.Velocity)));
-        EXPECT_EQ(form->State.FullFlow, form->State.Flow);
-        EXPECT_EQ(form->PrevHairlineX, c.hairlineX);
-        EXPECT_EQ(RedColumns(form->PaintBox1->canvas()), std::set<int>{c.hairlineX});
-        EXPECT_EQ(form->EQ->text(), scale::FlowText(form->State.Flow, true));
-        EXPECT_EQ(form->Lbv->text(), scale::VelocityText(form->State.Velocity));
+        mainWindow->PaintBox2MouseMove(c.pointerX);
+        EXPECT_NEAR(mainWindow->State.Velocity, c.velocity, 1e-6f * c.velocity) << c.pointerX;
+        EXPECT_EQ(mainWindow->State.Flow, static_cast<float>(hydraulics::FlowFromVelocity(mainWindow->State, mainWindow->State.Velocity)));
+        EXPECT_EQ(mainWindow->State.FullFlow, mainWindow->State.Flow);
+        EXPECT_EQ(mainWindow->PrevHairlineX, c.hairlineX);
+        EXPECT_EQ(RedColumns(mainWindow->PaintBox1->canvas()), std::set<int>{c.hairlineX});
+        EXPECT_EQ(mainWindow->EQ->text(), scale::FlowText(mainWindow->State.Flow, true));
+        EXPECT_EQ(mainWindow->Lbv->text(), scale::VelocityText(mainWindow->State.Velocity));
     }
-    form->PaintBox2MouseUp();
-    EXPECT_EQ(form->HairlineX, 260); // only the hairline on screen follows the pointer
-    const float velocity = form->State.Velocity;
-    form->PaintBox2MouseMove(100); // no longer dragging
-    EXPECT_EQ(form->State.Velocity, velocity);
+    mainWindow->PaintBox2MouseUp();
+    EXPECT_EQ(mainWindow->HairlineX, 260); // only the hairline on screen follows the pointer
+    const float velocity = mainWindow->State.Velocity;
+    mainWindow->PaintBox2MouseMove(100); // no longer dragging
+    EXPECT_EQ(mainWindow->State.Velocity, velocity);
 }
 
 TEST_F(WindowTest, DragWithTheMouseOnTheThumbStrip)
 {
-    QTest::mousePress(form->PaintBox2, Qt::LeftButton, {}, QPoint(100, 8));
-    QTest::mouseMove(form->PaintBox2, QPoint(510, 8));
-    QTest::mouseRelease(form->PaintBox2, Qt::LeftButton, {}, QPoint(510, 8));
+    QTest::mousePress(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(100, 8));
+    QTest::mouseMove(mainWindow->PaintBox2, QPoint(510, 8));
+    QTest::mouseRelease(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(510, 8));
     QApplication::processEvents();
-    EXPECT_FLOAT_EQ(form->State.Velocity, 10.0f);
-    EXPECT_EQ(form->PrevHairlineX, 510);
-    EXPECT_TRUE(form->DragIdle);
-    EXPECT_EQ(form->Lbv->text(), QStringLiteral("  10,00 "));
-    EXPECT_EQ(focused(), form->Panel1);
-    EXPECT_TRUE(form->A->isChecked());
-    form->PaintBox2->repaint(); // the screen shows the canvas
-    EXPECT_EQ(form->PaintBox2->grab().toImage().pixelColor(510, 12), QColor(0, 0, 128));
+    EXPECT_FLOAT_EQ(mainWindow->State.Velocity, 10.0f);
+    EXPECT_EQ(mainWindow->PrevHairlineX, 510);
+    EXPECT_TRUE(mainWindow->DragIdle);
+    EXPECT_EQ(mainWindow->Lbv->text(), QStringLiteral("  10,00 "));
+    EXPECT_EQ(focused(), mainWindow->Panel1);
+    EXPECT_TRUE(mainWindow->A->isChecked());
+    mainWindow->PaintBox2->repaint(); // the screen shows the canvas
+    EXPECT_EQ(mainWindow->PaintBox2->grab().toImage().pixelColor(510, 12), QColor(0, 0, 128));
 }
 
 TEST_F(WindowTest, ClickWithoutMoveOnlyPressesAAndTakesTheFocus)
 {
-    form->Panel1->setFocus(Qt::OtherFocusReason); // no input has the focus
+    mainWindow->Panel1->setFocus(Qt::OtherFocusReason); // no input has the focus
     QApplication::processEvents();
-    form->B->setDownSilently();
-    const hydraulics::FlowState state = form->State;
-    const QImage scales = form->PaintBox1->canvas().image().copy();
-    const QString eq = form->EQ->text();
-    const int x = form->PrevHairlineX;
+    mainWindow->B->setDownSilently();
+    const hydraulics::FlowState state = mainWindow->State;
+    const QImage scales = mainWindow->PaintBox1->canvas().image().copy();
+    const QString eq = mainWindow->EQ->text();
+    const int x = mainWindow->PrevHairlineX;
 
-    QTest::mousePress(form->PaintBox2, Qt::LeftButton, {}, QPoint(300, 8));
-    QTest::mouseRelease(form->PaintBox2, Qt::LeftButton, {}, QPoint(300, 8));
+    QTest::mousePress(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(300, 8));
+    QTest::mouseRelease(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(300, 8));
     QApplication::processEvents();
 
-    EXPECT_TRUE(form->A->isChecked());
-    EXPECT_FALSE(form->B->isChecked());
-    EXPECT_EQ(focused(), form->Panel1);
-    EXPECT_EQ(form->State.Velocity, state.Velocity);
-    EXPECT_EQ(form->State.Flow, state.Flow);
-    EXPECT_EQ(form->State.FullFlow, state.FullFlow);
-    EXPECT_EQ(form->PrevHairlineX, x);
-    EXPECT_EQ(form->PaintBox1->canvas().image(), scales);
-    EXPECT_EQ(form->EQ->text(), eq);
-    EXPECT_TRUE(form->DragIdle);
+    EXPECT_TRUE(mainWindow->A->isChecked());
+    EXPECT_FALSE(mainWindow->B->isChecked());
+    EXPECT_EQ(focused(), mainWindow->Panel1);
+    EXPECT_EQ(mainWindow->State.Velocity, state.Velocity);
+    EXPECT_EQ(mainWindow->State.Flow, state.Flow);
+    EXPECT_EQ(mainWindow->State.FullFlow, state.FullFlow);
+    EXPECT_EQ(mainWindow->PrevHairlineX, x);
+    EXPECT_EQ(mainWindow->PaintBox1->canvas().image(), scales);
+    EXPECT_EQ(mainWindow->EQ->text(), eq);
+    EXPECT_TRUE(mainWindow->DragIdle);
 }
 
 TEST_F(WindowTest, OneHairlineAfterDrawsDragsAndInputs)
 {
-    const platform::Canvas& scales = form->PaintBox1->canvas();
+    const platform::Canvas& scales = mainWindow->PaintBox1->canvas();
     auto expectOneHairline = [&](const char* step) {
-        EXPECT_EQ(RedColumns(scales), std::set<int>{form->PrevHairlineX}) << step;
-        EXPECT_EQ(form->PaintBox2->canvas().pixel(form->PrevHairlineX, 12), QColor(0, 0, 128)) << step;
+        EXPECT_EQ(RedColumns(scales), std::set<int>{mainWindow->PrevHairlineX}) << step;
+        EXPECT_EQ(mainWindow->PaintBox2->canvas().pixel(mainWindow->PrevHairlineX, 12), QColor(0, 0, 128)) << step;
     };
-    form->PaintBox2MouseDown();
-    form->PaintBox2MouseMove(100);
-    form->PaintBox2MouseMove(400);
-    form->PaintBox2MouseUp();
+    mainWindow->PaintBox2MouseDown();
+    mainWindow->PaintBox2MouseMove(100);
+    mainWindow->PaintBox2MouseMove(400);
+    mainWindow->PaintBox2MouseUp();
     expectOneHairline("drag");
-    form->DrawScales();
+    mainWindow->DrawScales();
     expectOneHairline("redraw");
-    clickInto(form->ED);
-    typeInto(form->ED, QStringLiteral("80"));
+    clickInto(mainWindow->ED);
+    typeInto(mainWindow->ED, QStringLiteral("80"));
     pressEnter();
     expectOneHairline("diameter typed");
-    EXPECT_EQ(form->PrevHairlineX, form->HairlineX);
-    form->PaintBox2MouseDown();
-    form->PaintBox2MouseMove(300);
-    form->PaintBox2MouseUp();
+    EXPECT_EQ(mainWindow->PrevHairlineX, mainWindow->HairlineX);
+    mainWindow->PaintBox2MouseDown();
+    mainWindow->PaintBox2MouseMove(300);
+    mainWindow->PaintBox2MouseUp();
     expectOneHairline("drag after input");
-    clickButton(form->Btn1);
+    clickButton(mainWindow->Btn1);
     expectOneHairline("unit toggled");
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WindowTest, ReadoutsFollowTheUnitAndTheHeadLossPattern)
 {
-    form->UnitsM3h = false;
-    form->DrawScales();
-    EXPECT_EQ(form->EQ->text(), QStringLiteral("  1,96"));
-    form->UnitsM3h = true;
-    form->State.Flow = 12.5f;
-    form->DrawScales();
-    EXPECT_EQ(form->EQ->text(), QStringLiteral(" 12,5"));
+    mainWindow->UnitsM3h = false;
+    mainWindow->DrawScales();
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  1,96"));
+    mainWindow->UnitsM3h = true;
+    mainWindow->State.Flow = 12.5f;
+    mainWindow->DrawScales();
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral(" 12,5"));
 }
 
 TEST_F(WindowTest, ReynoldsNumberColoursTheHeadLossAndWritesTheHeader)
@@ -194,27 +194,27 @@ TEST_F(WindowTest, ReynoldsNumberColoursTheHeadLossAndWritesTheHeader)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.velocity);
-        form->State.Velocity = c.velocity;
-        form->DrawScales();
-        EXPECT_TRUE(form->LbDh->autoFillBackground());
-        EXPECT_EQ(form->LbDh->palette().color(QPalette::Window), c.ground);
-        EXPECT_EQ(form->Header1->sectionText(0), QString::fromUtf8(c.section0));
-        EXPECT_EQ(form->Header1->sectionText(1), QString::fromUtf8(c.section1));
-        EXPECT_EQ(form->Header1->sectionWidth(0),
-                  QFontMetrics(form->Header1->font()).horizontalAdvance(QString::fromUtf8(c.section0)) + 8);
+        mainWindow->State.Velocity = c.velocity;
+        mainWindow->DrawScales();
+        EXPECT_TRUE(mainWindow->LbDh->autoFillBackground());
+        EXPECT_EQ(mainWindow->LbDh->palette().color(QPalette::Window), c.ground);
+        EXPECT_EQ(mainWindow->Header1->sectionText(0), QString::fromUtf8(c.section0));
+        EXPECT_EQ(mainWindow->Header1->sectionText(1), QString::fromUtf8(c.section1));
+        EXPECT_EQ(mainWindow->Header1->sectionWidth(0),
+                  QFontMetrics(mainWindow->Header1->font()).horizontalAdvance(QString::fromUtf8(c.section0)) + 8);
     }
 }
 
 TEST_F(WindowTest, WarningIsWrittenInTheLanguageInForce)
 {
     i18n::ApplyLanguage(2);
-    form->State.Velocity = 0.1f;
-    form->DrawScales();
-    EXPECT_EQ(form->Header1->sectionText(0), QStringLiteral(" Result inaccurate ! "));
+    mainWindow->State.Velocity = 0.1f;
+    mainWindow->DrawScales();
+    EXPECT_EQ(mainWindow->Header1->sectionText(0), QStringLiteral(" Result inaccurate ! "));
     i18n::ApplyLanguage(3);
-    form->State.Velocity = 0.04f;
-    form->DrawScales();
-    EXPECT_EQ(form->Header1->sectionText(0), QStringLiteral(" Результат использовать нельзя! "));
+    mainWindow->State.Velocity = 0.04f;
+    mainWindow->DrawScales();
+    EXPECT_EQ(mainWindow->Header1->sectionText(0), QStringLiteral(" Результат использовать нельзя! "));
 }
 
 TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumbers)
@@ -223,45 +223,45 @@ TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumber
         const char* what;
         float diameter, viscosity;
     } cases[] = {{"zero diameter", 0, 1}, {"zero viscosity", 50, 0}};
-    form->Panel1->setFocus(Qt::OtherFocusReason); // no input exit re-reads the boxes at the mouse down
+    mainWindow->Panel1->setFocus(Qt::OtherFocusReason); // no input exit re-reads the boxes at the mouse down
     QApplication::processEvents();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        form->State.Diameter = c.diameter;
-        form->State.Viscosity = c.viscosity;
-        const float velocity = form->State.Velocity;
-        form->DrawScales();
-        EXPECT_EQ(RedColumns(form->PaintBox1->canvas()), std::set<int>{form->PrevHairlineX});
-        EXPECT_EQ(form->LbDh->text(), QStringLiteral("---"));
-        for (const QString& text : {form->EQ->text(), form->Lbv->text(), form->Header1->sectionText(1)})
+        mainWindow->State.Diameter = c.diameter;
+        mainWindow->State.Viscosity = c.viscosity;
+        const float velocity = mainWindow->State.Velocity;
+        mainWindow->DrawScales();
+        EXPECT_EQ(RedColumns(mainWindow->PaintBox1->canvas()), std::set<int>{mainWindow->PrevHairlineX});
+        EXPECT_EQ(mainWindow->LbDh->text(), QStringLiteral("---"));
+        for (const QString& text : {mainWindow->EQ->text(), mainWindow->Lbv->text(), mainWindow->Header1->sectionText(1)})
             EXPECT_TRUE(ShowsNoNumberWord(text)) << text.toStdString();
 
-        const int x = form->PrevHairlineX;
-        form->PaintBox2MouseDown();
-        form->PaintBox2MouseMove(100);
-        form->PaintBox2MouseUp();
-        EXPECT_EQ(form->State.Velocity, velocity);
-        EXPECT_EQ(form->PrevHairlineX, x);
-        EXPECT_EQ(RedColumns(form->PaintBox1->canvas()), std::set<int>{x});
+        const int x = mainWindow->PrevHairlineX;
+        mainWindow->PaintBox2MouseDown();
+        mainWindow->PaintBox2MouseMove(100);
+        mainWindow->PaintBox2MouseUp();
+        EXPECT_EQ(mainWindow->State.Velocity, velocity);
+        EXPECT_EQ(mainWindow->PrevHairlineX, x);
+        EXPECT_EQ(RedColumns(mainWindow->PaintBox1->canvas()), std::set<int>{x});
     }
 }
 
 TEST_F(WindowTest, RejectedZeroDiameterLeavesTheRuleStillDuringADrag)
 {
-    typeInto(form->ED, QStringLiteral("0"));
+    typeInto(mainWindow->ED, QStringLiteral("0"));
     pressTab();
     ASSERT_FALSE(messages.empty());
-    ASSERT_EQ(form->State.Diameter, 0.0f);
-    const float velocity = form->State.Velocity;
-    const QString eq = form->EQ->text();
-    QTest::mousePress(form->PaintBox2, Qt::LeftButton, {}, QPoint(100, 8));
-    QTest::mouseMove(form->PaintBox2, QPoint(400, 8));
-    QTest::mouseRelease(form->PaintBox2, Qt::LeftButton, {}, QPoint(400, 8));
+    ASSERT_EQ(mainWindow->State.Diameter, 0.0f);
+    const float velocity = mainWindow->State.Velocity;
+    const QString eq = mainWindow->EQ->text();
+    QTest::mousePress(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(100, 8));
+    QTest::mouseMove(mainWindow->PaintBox2, QPoint(400, 8));
+    QTest::mouseRelease(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(400, 8));
     QApplication::processEvents();
-    EXPECT_EQ(form->State.Velocity, velocity);
-    EXPECT_EQ(form->EQ->text(), eq);
-    EXPECT_EQ(RedColumns(form->PaintBox1->canvas()), std::set<int>{260});
-    form->DrawScales(); // as the unit toggle would
-    EXPECT_TRUE(TickColumns(form->PaintBox1->canvas(), 1).empty());
-    EXPECT_TRUE(ShowsNoNumberWord(form->LbDh->text()));
+    EXPECT_EQ(mainWindow->State.Velocity, velocity);
+    EXPECT_EQ(mainWindow->EQ->text(), eq);
+    EXPECT_EQ(RedColumns(mainWindow->PaintBox1->canvas()), std::set<int>{260});
+    mainWindow->DrawScales(); // as the unit toggle would
+    EXPECT_TRUE(TickColumns(mainWindow->PaintBox1->canvas(), 1).empty());
+    EXPECT_TRUE(ShowsNoNumberWord(mainWindow->LbDh->text()));
 }

@@ -1,6 +1,6 @@
 #include "tests/gui/window_fixture.h"
 
-#include "dialogs/unit_belastung.h"
+#include "dialogs/load_unit_dialog.h"
 #include "platform/static_text.h"
 #include "platform/speed_button.h"
 
@@ -13,12 +13,12 @@
 // main window: the input left (here the diameter box) exits at once and applies the new flow.
 TEST_F(WindowTest, LoadUnitHandOverAppliesAtOnceWhenTheFocusLeavesAnotherInput)
 {
-    ASSERT_EQ(focused(), form->ED);
-    QTimer::singleShot(0, [this] { windows->FBelW->close(); });
-    clickButton(form->BtnBW);
-    EXPECT_EQ(focused(), form->EQ);
-    EXPECT_EQ(form->EQ->text(), QStringLiteral("  2,16")); // applied and written back by the readout
-    EXPECT_FLOAT_EQ(form->State.Flow, 2.16f);
+    ASSERT_EQ(focused(), mainWindow->ED);
+    QTimer::singleShot(0, [this] { windows->loadUnitDialog->close(); });
+    clickButton(mainWindow->BtnBW);
+    EXPECT_EQ(focused(), mainWindow->EQ);
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  2,16")); // applied and written back by the readout
+    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 2.16f);
 }
 
 class HandOverFocusTest : public WindowTest {
@@ -28,7 +28,7 @@ protected:
     {
         QTimer::singleShot(0, [dialog] { dialog->close(); });
         clickButton(button);
-        QApplication::setActiveWindow(form);
+        QApplication::setActiveWindow(mainWindow);
         QApplication::processEvents();
     }
 };
@@ -42,13 +42,13 @@ TEST_F(HandOverFocusTest, TheFlowHandedOverIsSelected)
         TearDown();
         SetUp();
         if (fromFlowBox)
-            clickInto(form->EQ);
-        openAndClose(form->BtnBW, windows->FBelW);
-        ASSERT_EQ(focused(), form->EQ);
-        EXPECT_EQ(form->EQ->selectedText(), form->EQ->text());
-        QTest::keyClicks(form->EQ, QStringLiteral("3"));
+            clickInto(mainWindow->EQ);
+        openAndClose(mainWindow->BtnBW, windows->loadUnitDialog);
+        ASSERT_EQ(focused(), mainWindow->EQ);
+        EXPECT_EQ(mainWindow->EQ->selectedText(), mainWindow->EQ->text());
+        QTest::keyClicks(mainWindow->EQ, QStringLiteral("3"));
         pressTab();
-        EXPECT_FLOAT_EQ(form->State.Flow, 3);
+        EXPECT_FLOAT_EQ(mainWindow->State.Flow, 3);
         EXPECT_TRUE(messages.empty());
     }
 }
@@ -57,21 +57,21 @@ TEST_F(HandOverFocusTest, TheFlowHandedOverIsSelected)
 // box keeps the user's flow.
 TEST_F(HandOverFocusTest, ADemandThatIsNoNumberLeavesTheFlow)
 {
-    clickInto(form->EQ);
-    typeInto(form->EQ, QStringLiteral("12"));
+    clickInto(mainWindow->EQ);
+    typeInto(mainWindow->EQ, QStringLiteral("12"));
     pressTab();
-    clickInto(form->EQ);
+    clickInto(mainWindow->EQ);
     QTimer::singleShot(0, [this] {
-        windows->FBelW->Einheiten->setText(QStringLiteral("-5")); // as pasted
-        EXPECT_EQ(windows->FBelW->L_S->text(), QStringLiteral("---"));
-        windows->FBelW->close();
+        windows->loadUnitDialog->Einheiten->setText(QStringLiteral("-5")); // as pasted
+        EXPECT_EQ(windows->loadUnitDialog->L_S->text(), QStringLiteral("---"));
+        windows->loadUnitDialog->close();
     });
-    clickButton(form->BtnBW);
-    QApplication::setActiveWindow(form);
+    clickButton(mainWindow->BtnBW);
+    QApplication::setActiveWindow(mainWindow);
     QApplication::processEvents();
-    EXPECT_EQ(form->EQ->text(), QStringLiteral(" 12,0"));
-    EXPECT_EQ(focused(), form->EQ);
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral(" 12,0"));
+    EXPECT_EQ(focused(), mainWindow->EQ);
     pressTab();
     EXPECT_TRUE(messages.empty());
-    EXPECT_FLOAT_EQ(form->State.Flow, 12);
+    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 12);
 }

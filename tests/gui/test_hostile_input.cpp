@@ -2,8 +2,8 @@
 // or infinity anywhere, and keeps at most one hairline on the scales.
 #include "tests/gui/window_fixture.h"
 
-#include "dialogs/unit_belastung.h"
-#include "dialogs/unit_blende.h"
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/orifice_dialog.h"
 #include "platform/header.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
@@ -59,17 +59,17 @@ protected:
     // `pasted` is the user's own text, which stays in its box as typed.
     void expectSound(const char* where, const QString& pasted = QString())
     {
-        for (QWidget* window : std::initializer_list<QWidget*>{form, windows->FBlende, windows->FBelW})
+        for (QWidget* window : std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog, windows->loadUnitDialog})
             for (const QString& text : VisibleTexts(window))
                 EXPECT_FALSE(text != pasted && LooksBroken(text)) << where << ": \"" << text.toStdString() << "\"";
         // The scale box's top row is white but for the hairline.
         int columns = 0;
-        const platform::Canvas& canvas = form->PaintBox1->canvas();
+        const platform::Canvas& canvas = mainWindow->PaintBox1->canvas();
         for (int x = 0; x < canvas.width(); ++x)
             columns += canvas.pixel(x, 0) != QColor(Qt::white);
         EXPECT_LE(columns, 2) << where; // the red line and the dark-grey one beside it
-        EXPECT_TRUE(std::isfinite(form->State.Velocity)) << where;
-        EXPECT_TRUE(std::isfinite(form->State.Flow)) << where;
+        EXPECT_TRUE(std::isfinite(mainWindow->State.Velocity)) << where;
+        EXPECT_TRUE(std::isfinite(mainWindow->State.Flow)) << where;
     }
 
     // Pastes `text` into the box and leaves it with Tab.
@@ -85,21 +85,21 @@ protected:
 
     void mendMainWindow()
     {
-        form->ED->setText(QStringLiteral("50"));
-        form->EQ->setText(QStringLiteral("7"));
-        form->Eny->setText(QStringLiteral("1"));
-        form->EZeta->setText(QStringLiteral("0"));
-        form->ELaen->setText(QStringLiteral("100"));
-        pasteAndLeave(form, form->ED, QStringLiteral("50"));
+        mainWindow->ED->setText(QStringLiteral("50"));
+        mainWindow->EQ->setText(QStringLiteral("7"));
+        mainWindow->Eny->setText(QStringLiteral("1"));
+        mainWindow->EZeta->setText(QStringLiteral("0"));
+        mainWindow->ELaen->setText(QStringLiteral("100"));
+        pasteAndLeave(mainWindow, mainWindow->ED, QStringLiteral("50"));
     }
 };
 
 TEST_F(HostileInputTest, MainWindowBoxes)
 {
-    clickButton(form->BtnZeta); // EZeta and ELaen reachable
-    for (QLineEdit* box : {form->ED, form->EQ, form->Eny, form->EZeta, form->ELaen}) {
+    clickButton(mainWindow->BtnZeta); // EZeta and ELaen reachable
+    for (QLineEdit* box : {mainWindow->ED, mainWindow->EQ, mainWindow->Eny, mainWindow->EZeta, mainWindow->ELaen}) {
         for (const QString& text : HostileTexts) {
-            pasteAndLeave(form, box, text);
+            pasteAndLeave(mainWindow, box, text);
             expectSound(qPrintable(box->objectName() + QStringLiteral(" ") + text.left(12)), text);
             mendMainWindow();
         }
@@ -108,7 +108,7 @@ TEST_F(HostileInputTest, MainWindowBoxes)
 
 TEST_F(HostileInputTest, OrificeDialogBoxes)
 {
-    TFBlende* dialog = windows->FBlende;
+    OrificeDialog* dialog = windows->orificeDialog;
     dialog->show();
     for (QLineEdit* box : {dialog->EFStrom, dialog->EDurchm, dialog->EDH}) {
         for (const QString& text : HostileTexts) {
@@ -124,7 +124,7 @@ TEST_F(HostileInputTest, OrificeDialogBoxes)
 
 TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 {
-    TFBelW* dialog = windows->FBelW;
+    LoadUnitDialog* dialog = windows->loadUnitDialog;
     dialog->show();
     for (const QString& text : HostileTexts) {
         pasteAndLeave(dialog, dialog->Einheiten, text);
@@ -146,8 +146,8 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 
 TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
 {
-    pasteAndLeave(form, form->ED, QStringLiteral("0"));
-    ASSERT_EQ(form->State.Diameter, 0.0f);
+    pasteAndLeave(mainWindow, mainWindow->ED, QStringLiteral("0"));
+    ASSERT_EQ(mainWindow->State.Diameter, 0.0f);
     // Any dialog a button opens is closed again at once.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -155,19 +155,19 @@ TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
             modal->close();
     });
     closer.start(10);
-    for (platform::SpeedButton* b : {form->BtnMulti, form->BtnZeta, form->BtnBlende, form->BtnBW, form->BtnHelp,
-                                     form->L, form->G, form->B, form->A, form->SpeedButton1, form->SpeedButton2}) {
+    for (platform::SpeedButton* b : {mainWindow->BtnMulti, mainWindow->BtnZeta, mainWindow->BtnBlende, mainWindow->BtnBW, mainWindow->BtnHelp,
+                                     mainWindow->L, mainWindow->G, mainWindow->B, mainWindow->A, mainWindow->SpeedButton1, mainWindow->SpeedButton2}) {
         clickButton(b);
         expectSound(qPrintable(b->objectName()));
     }
-    clickInto(form->Btn1);
+    clickInto(mainWindow->Btn1);
     expectSound("Btn1");
-    QTest::mousePress(form->PaintBox2, Qt::LeftButton, {}, QPoint(50, 8));
+    QTest::mousePress(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(50, 8));
     for (int x : {-400, 0, 10, 260, 510, 600, 5000})
-        QTest::mouseMove(form->PaintBox2, QPoint(x, 8));
-    QTest::mouseRelease(form->PaintBox2, Qt::LeftButton, {}, QPoint(5000, 8));
+        QTest::mouseMove(mainWindow->PaintBox2, QPoint(x, 8));
+    QTest::mouseRelease(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(5000, 8));
     expectSound("drag");
-    clickInto(form->Btn1);
-    form->DrawScales();
+    clickInto(mainWindow->Btn1);
+    mainWindow->DrawScales();
     expectSound("redraw");
 }

@@ -3,9 +3,9 @@
 #include "tests/gui/window_fixture.h"
 
 #include "app/accessibility.h"
-#include "dialogs/unit_belastung.h"
-#include "dialogs/unit_blende.h"
-#include "dialogs/unit_i18n.h"
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/orifice_dialog.h"
+#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "i18n/text_table.h"
 #include "platform/help_viewer.h"
@@ -53,8 +53,8 @@ protected:
         press(key);
         EXPECT_TRUE(wasModal) << key;
         EXPECT_FALSE(dialog->isVisible()) << closeKey;
-        QApplication::setActiveWindow(form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QApplication::setActiveWindow(mainWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
         QApplication::processEvents();
     }
 
@@ -68,87 +68,87 @@ protected:
         return text;
     }
 
-    int clientHeight() const { return form->height(); }
+    int clientHeight() const { return mainWindow->height(); }
 };
 
 TEST_F(KeyboardTest, FunctionKeysOpenAndCloseTheBarAndThePanel)
 {
     const int shortHeight = clientHeight();
     press("F2");
-    EXPECT_FALSE(form->BtnMulti->isEnabled());
+    EXPECT_FALSE(mainWindow->BtnMulti->isEnabled());
     EXPECT_EQ(clientHeight(), shortHeight + 24);
     press("F2"); // now the bar's close button: the disabled BtnMulti takes no key
-    EXPECT_TRUE(form->BtnMulti->isEnabled());
+    EXPECT_TRUE(mainWindow->BtnMulti->isEnabled());
     EXPECT_EQ(clientHeight(), shortHeight);
 
     press("F3");
-    EXPECT_TRUE(form->Panel2->isVisible());
-    EXPECT_FALSE(form->Label5->isVisible());
+    EXPECT_TRUE(mainWindow->Panel2->isVisible());
+    EXPECT_FALSE(mainWindow->Label5->isVisible());
     press("F3");
-    EXPECT_FALSE(form->Panel2->isVisible());
-    EXPECT_TRUE(form->BtnZeta->isEnabled());
+    EXPECT_FALSE(mainWindow->Panel2->isVisible());
+    EXPECT_TRUE(mainWindow->BtnZeta->isEnabled());
 }
 
 TEST_F(KeyboardTest, AKeyActsLikeTheClickOnItsButton)
 {
     // The click on the bar's button leaves the flow box first, so the flow typed there becomes the 100 %.
-    clickInto(form->EQ);
-    typeInto(form->EQ, QStringLiteral("12"));
+    clickInto(mainWindow->EQ);
+    typeInto(mainWindow->EQ, QStringLiteral("12"));
     press("F2");
-    EXPECT_EQ(focused(), form->Panel1);
-    EXPECT_FLOAT_EQ(form->State.FullFlow, 12.0f);
+    EXPECT_EQ(focused(), mainWindow->Panel1);
+    EXPECT_FLOAT_EQ(mainWindow->State.FullFlow, 12.0f);
 
     // The unit toggle: the flow typed is read in the unit still in force, then shown in the new one.
-    clickInto(form->EQ);
-    typeInto(form->EQ, QStringLiteral("9"));
+    clickInto(mainWindow->EQ);
+    typeInto(mainWindow->EQ, QStringLiteral("9"));
     press("F7");
-    EXPECT_FALSE(form->UnitsM3h);
-    EXPECT_FLOAT_EQ(form->State.Flow, 9.0f);
-    EXPECT_EQ(form->EQ->text().trimmed(), QStringLiteral("2,50"));
-    EXPECT_EQ(form->Btn1->caption(), QStringLiteral("l/s"));
+    EXPECT_FALSE(mainWindow->UnitsM3h);
+    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 9.0f);
+    EXPECT_EQ(mainWindow->EQ->text().trimmed(), QStringLiteral("2,50"));
+    EXPECT_EQ(mainWindow->Btn1->caption(), QStringLiteral("l/s"));
     press("F7");
-    EXPECT_TRUE(form->UnitsM3h);
+    EXPECT_TRUE(mainWindow->UnitsM3h);
 }
 
 TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
 {
-    clickInto(form->EQ);
-    typeInto(form->EQ, QStringLiteral("12"));
+    clickInto(mainWindow->EQ);
+    typeInto(mainWindow->EQ, QStringLiteral("12"));
     pressTab();
     press("Alt+5");
-    EXPECT_FLOAT_EQ(form->State.Flow, 12.0f) << "the bar is closed";
-    EXPECT_TRUE(form->A->isChecked());
+    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 12.0f) << "the bar is closed";
+    EXPECT_TRUE(mainWindow->A->isChecked());
 
     press("F2");
     struct Case { const char* key; platform::SpeedButton* button; float flow; };
     const Case cases[] = {
-        {"Alt+5", form->B, 10},      {"Ctrl+4", form->C, 9.6f},  {"Ctrl+Alt+3", form->D, 9}, {"Alt+4", form->E, 8},
-        {"Ctrl+3", form->F, 7.2f},   {"Alt+3", form->G, 6},      {"Ctrl+2", form->H, 4.8f},  {"Alt+2", form->I, 4},
-        {"Ctrl+Alt+1", form->J, 3},  {"Ctrl+1", form->K, 2.4f},  {"Alt+1", form->L, 2},     {"Alt+6", form->A, 12},
+        {"Alt+5", mainWindow->B, 10},      {"Ctrl+4", mainWindow->C, 9.6f},  {"Ctrl+Alt+3", mainWindow->D, 9}, {"Alt+4", mainWindow->E, 8},
+        {"Ctrl+3", mainWindow->F, 7.2f},   {"Alt+3", mainWindow->G, 6},      {"Ctrl+2", mainWindow->H, 4.8f},  {"Alt+2", mainWindow->I, 4},
+        {"Ctrl+Alt+1", mainWindow->J, 3},  {"Ctrl+1", mainWindow->K, 2.4f},  {"Alt+1", mainWindow->L, 2},     {"Alt+6", mainWindow->A, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         press(c.key);
-        EXPECT_FLOAT_EQ(form->State.Flow, c.flow);
+        EXPECT_FLOAT_EQ(mainWindow->State.Flow, c.flow);
         EXPECT_TRUE(c.button->isChecked());
-        EXPECT_FLOAT_EQ(form->State.FullFlow, 12.0f);
+        EXPECT_FLOAT_EQ(mainWindow->State.FullFlow, 12.0f);
     }
 }
 
 TEST_F(KeyboardTest, ADisabledButtonTakesNoKey)
 {
-    form->BtnBlende->setEnabled(false);
+    mainWindow->BtnBlende->setEnabled(false);
     press("F4"); // a dialog opened here would stay open and fail the test
-    EXPECT_FALSE(windows->FBlende->isVisible());
+    EXPECT_FALSE(windows->orificeDialog->isVisible());
     press("F3");
-    ASSERT_FALSE(form->BtnZeta->isEnabled());
+    ASSERT_FALSE(mainWindow->BtnZeta->isEnabled());
     press("F3"); // the panel's close button, never the disabled BtnZeta again
-    EXPECT_FALSE(form->Panel2->isVisible());
+    EXPECT_FALSE(mainWindow->Panel2->isVisible());
 }
 
 TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
 {
-    TFBlende* orifice = windows->FBlende;
+    OrificeDialog* orifice = windows->orificeDialog;
     runDialog("F4", orifice, [&] {
         orifice->EDH->setText(QStringLiteral("1"));
         press("Ctrl+N"); // reset: every box back to 0
@@ -156,32 +156,32 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
         EXPECT_EQ(orifice->EDH->text(), QStringLiteral("0"));
     }, "F4");
 
-    runDialog("F5", windows->FBelW, [] {}, "F5");
-    EXPECT_EQ(focused(), form->EQ); // the load-unit hand-over puts the focus into the flow box
+    runDialog("F5", windows->loadUnitDialog, [] {}, "F5");
+    EXPECT_EQ(focused(), mainWindow->EQ); // the load-unit hand-over puts the focus into the flow box
 
-    TFormI18N* language = windows->FormI18N;
+    LanguageDialog* language = windows->languageDialog;
     runDialog("F6", language, [&] { language->ComboBox1->setCurrentIndex(2); }, "Alt+O");
     EXPECT_EQ(i18n::State().LanguageBase, 12000);
 }
 
 TEST_F(KeyboardTest, F8TakesTheFocusToTheViscosityBoxAndAltXQuits)
 {
-    clickInto(form->ED);
+    clickInto(mainWindow->ED);
     press("F8");
-    EXPECT_EQ(focused(), form->Eny);
+    EXPECT_EQ(focused(), mainWindow->Eny);
     press("Alt+X");
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(mainWindow->isVisible());
 }
 
 TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
 {
-    EXPECT_EQ(shownHint(form->BtnExit), QStringLiteral("Beenden (Alt+X)"));
-    EXPECT_EQ(form->BtnExit->toolTip(), QStringLiteral("Beenden"));
-    EXPECT_EQ(shownHint(form->SpeedButton3), QStringLiteral("Select Language (F6)"));
-    EXPECT_EQ(shownHint(form->Btn1), QStringLiteral("F7"));
-    EXPECT_EQ(shownHint(form->G), QStringLiteral("Alt+3"));
+    EXPECT_EQ(shownHint(mainWindow->BtnExit), QStringLiteral("Beenden (Alt+X)"));
+    EXPECT_EQ(mainWindow->BtnExit->toolTip(), QStringLiteral("Beenden"));
+    EXPECT_EQ(shownHint(mainWindow->SpeedButton3), QStringLiteral("Select Language (F6)"));
+    EXPECT_EQ(shownHint(mainWindow->Btn1), QStringLiteral("F7"));
+    EXPECT_EQ(shownHint(mainWindow->G), QStringLiteral("Alt+3"));
 
-    TFBlende* orifice = windows->FBlende;
+    OrificeDialog* orifice = windows->orificeDialog;
     orifice->show();
     QApplication::processEvents();
     EXPECT_EQ(shownHint(orifice->SpeedButton1), QStringLiteral("Zurück (F4)"));
@@ -189,14 +189,14 @@ TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
     orifice->close();
 
     i18n::ApplyLanguage(3); // a new language keeps the keys
-    EXPECT_EQ(shownHint(form->BtnExit), QStringLiteral("Выход (Alt+X)"));
+    EXPECT_EQ(shownHint(mainWindow->BtnExit), QStringLiteral("Выход (Alt+X)"));
 }
 
 TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
 {
     for (const KeyCommand& k : KeyCommands()) {
         QWidget* window = nullptr;
-        for (QWidget* w : std::initializer_list<QWidget*>{form, windows->FBlende, windows->FBelW, windows->FormI18N}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog, windows->loadUnitDialog, windows->languageDialog}) {
             if (w->objectName() == QLatin1String(k.window))
                 window = w;
         }

@@ -1,6 +1,6 @@
 #include "tests/gui/window_fixture.h"
 
-#include "dialogs/unit_i18n.h"
+#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/help_viewer.h"
 #include "platform/panel.h"
@@ -52,14 +52,14 @@ TEST_F(LanguageTest, AutomaticChoiceFollowsThePrimaryLanguage)
         EXPECT_EQ(s.LanguageBase, c.base) << std::hex << c.id;
         EXPECT_EQ(s.LanguageCharset, c.charset) << std::hex << c.id;
         EXPECT_EQ(s.HelpFile, QString::fromLatin1(c.help));
-        EXPECT_EQ(form->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(mainWindow->windowTitle(), QString::fromLatin1(c.title));
         for (const i18n::ScreenFont* f : {&s.HintFont, &s.MenuFont, &s.IconFont}) {
             EXPECT_EQ(f->faceName, QStringLiteral("MS Shell Dlg"));
             EXPECT_EQ(f->charset, c.charset);
         }
-        EXPECT_EQ(i18n::FontCharset(form), c.charset);
-        EXPECT_EQ(i18n::FontCharset(form->Label1), c.charset);
-        EXPECT_EQ(i18n::FontCharset(form->Btn1), c.charset);
+        EXPECT_EQ(i18n::FontCharset(mainWindow), c.charset);
+        EXPECT_EQ(i18n::FontCharset(mainWindow->Label1), c.charset);
+        EXPECT_EQ(i18n::FontCharset(mainWindow->Btn1), c.charset);
     }
 }
 
@@ -73,30 +73,30 @@ TEST_F(LanguageTest, ApplyLanguageZeroIsTheAutomaticChoice)
 
 TEST_F(LanguageTest, TaggedControlsTakeCaptionAndHint)
 {
-    EXPECT_EQ(form->BtnExit->text(), QString());
-    EXPECT_EQ(form->BtnExit->toolTip(), QStringLiteral("Beenden"));
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Förderstrom"));
-    EXPECT_EQ(form->Label1->toolTip(), QString());
-    EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Select Language"));
+    EXPECT_EQ(mainWindow->BtnExit->text(), QString());
+    EXPECT_EQ(mainWindow->BtnExit->toolTip(), QStringLiteral("Beenden"));
+    EXPECT_EQ(mainWindow->Label1->text(), QStringLiteral("Förderstrom"));
+    EXPECT_EQ(mainWindow->Label1->toolTip(), QString());
+    EXPECT_EQ(mainWindow->SpeedButton3->toolTip(), QStringLiteral("Select Language"));
     i18n::ApplyLanguage(2);
-    EXPECT_EQ(form->BtnExit->toolTip(), QStringLiteral("Quit"));
-    EXPECT_EQ(form->Label5->text(), QStringLiteral("per 100 m"));
-    EXPECT_EQ(form->SpeedButton3->toolTip(), QStringLiteral("Select Language"));
-    EXPECT_EQ(form->ED->text(), QStringLiteral("50")); // edit boxes carry no tag
+    EXPECT_EQ(mainWindow->BtnExit->toolTip(), QStringLiteral("Quit"));
+    EXPECT_EQ(mainWindow->Label5->text(), QStringLiteral("per 100 m"));
+    EXPECT_EQ(mainWindow->SpeedButton3->toolTip(), QStringLiteral("Select Language"));
+    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("50")); // edit boxes carry no tag
 }
 
 TEST_F(LanguageTest, UnitToggleKeepsItsTextAcrossLanguages)
 {
-    clickInto(form->Btn1);
+    clickInto(mainWindow->Btn1);
     i18n::ApplyLanguage(3);
-    EXPECT_EQ(form->Btn1->caption(), QStringLiteral("л/с"));
-    clickInto(form->Btn1);
-    EXPECT_EQ(form->Btn1->caption(), QStringLiteral("м3/ч"));
+    EXPECT_EQ(mainWindow->Btn1->caption(), QStringLiteral("л/с"));
+    clickInto(mainWindow->Btn1);
+    EXPECT_EQ(mainWindow->Btn1->caption(), QStringLiteral("м3/ч"));
 }
 
 TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
 {
-    QComboBox* list = windows->FormI18N->ComboBox1;
+    QComboBox* list = windows->languageDialog->ComboBox1;
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->itemText(0), QStringLiteral("Automatic"));
     EXPECT_EQ(list->itemText(3), QStringLiteral("Russian"));
@@ -105,34 +105,34 @@ TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
     // Pick Russian and press OK inside the modal dialog.
     QTimer::singleShot(0, [this, list] {
         list->setCurrentIndex(3);
-        QTest::mouseClick(windows->FormI18N->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(windows->languageDialog->SpeedButton1, Qt::LeftButton);
     });
-    clickButton(form->SpeedButton3);
-    EXPECT_FALSE(windows->FormI18N->isVisible());
+    clickButton(mainWindow->SpeedButton3);
+    EXPECT_FALSE(windows->languageDialog->isVisible());
     EXPECT_EQ(i18n::State().LanguageBase, 13000);
-    EXPECT_EQ(form->Label1->text(), QStringLiteral("Расход"));
-    EXPECT_EQ(windows->FormI18N->windowTitle(), QStringLiteral("Language Selection"));
+    EXPECT_EQ(mainWindow->Label1->text(), QStringLiteral("Расход"));
+    EXPECT_EQ(windows->languageDialog->windowTitle(), QStringLiteral("Language Selection"));
 
     // Closing by the close box applies nothing, and the list keeps the last selection.
     QTimer::singleShot(0, [this, list] {
         EXPECT_EQ(list->currentIndex(), 3);
         list->setCurrentIndex(2);
-        windows->FormI18N->close();
+        windows->languageDialog->close();
     });
-    clickButton(form->SpeedButton3);
+    clickButton(mainWindow->SpeedButton3);
     EXPECT_EQ(i18n::State().LanguageBase, 13000);
     EXPECT_EQ(list->currentIndex(), 2);
 }
 
 TEST_F(LanguageTest, HelpOpensTheLanguagesDocumentAndClosesWithTheWindow)
 {
-    clickButton(form->BtnHelp);
+    clickButton(mainWindow->BtnHelp);
     if (platform::FindHelpDocument(i18n::State().HelpFile).isEmpty()) {
         ASSERT_EQ(messages.size(), 1u); // a missing document is a message, never a crash
         return;
     }
     EXPECT_TRUE(platform::HelpIsShown());
-    form->close();
+    mainWindow->close();
     EXPECT_FALSE(platform::HelpIsShown());
 }
 
@@ -146,7 +146,7 @@ TEST_F(LanguageTest, MissingHelpDocumentGivesAMessage)
 
 TEST_F(LanguageTest, F1InTheMainWindowShowsHelp)
 {
-    QTest::keyClick(form->ED, Qt::Key_F1);
+    QTest::keyClick(mainWindow->ED, Qt::Key_F1);
     EXPECT_TRUE(platform::HelpIsShown() || !messages.empty());
     platform::QuitHelp();
 }

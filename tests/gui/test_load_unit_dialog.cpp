@@ -3,7 +3,7 @@
 // hand-over of the demand to the main window's flow box.
 #include "tests/gui/window_fixture.h"
 
-#include "dialogs/unit_belastung.h"
+#include "dialogs/load_unit_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
@@ -48,9 +48,9 @@ const QStringList HouseTotals =
 
 } // namespace
 
-class LoadUnitDialog : public WindowTest {
+class LoadUnitDialogTest : public WindowTest {
 protected:
-    TFBelW* dialog() const { return windows->FBelW; }
+    LoadUnitDialog* dialog() const { return windows->loadUnitDialog; }
     platform::StringGrid* grid() const { return dialog()->StringGrid1; }
     QString sum() const { return grid()->cell(3, SumRow); }
     QString litres() const { return dialog()->L_S->text(); }
@@ -108,9 +108,9 @@ protected:
     QPoint current() const { return {grid()->currentColumn(), grid()->currentRow()}; }
 };
 
-TEST_F(LoadUnitDialog, LaidOutAsDesigned)
+TEST_F(LoadUnitDialogTest, LaidOutAsDesigned)
 {
-    TFBelW* d = dialog();
+    LoadUnitDialog* d = dialog();
     EXPECT_EQ(d->size(), QSize(275, 384));
     EXPECT_EQ(d->font().pixelSize(), 11);
     struct Place { QWidget* control; const char* name; QRect rect; int tag; };
@@ -155,7 +155,7 @@ TEST_F(LoadUnitDialog, LaidOutAsDesigned)
     EXPECT_EQ(grid()->rowCount(), 18);
 }
 
-TEST_F(LoadUnitDialog, GridHoldsHeadingsNamesAndLoadValues)
+TEST_F(LoadUnitDialogTest, GridHoldsHeadingsNamesAndLoadValues)
 {
     EXPECT_EQ(QStringList({grid()->cell(0, 0), grid()->cell(1, 0), grid()->cell(2, 0), grid()->cell(3, 0)}),
               Texts({"Anz.", "Entnahmestelle", "BW", "ges."}));
@@ -167,7 +167,7 @@ TEST_F(LoadUnitDialog, GridHoldsHeadingsNamesAndLoadValues)
                                         "0,5", "1,0", "6,0", "11", "2,5"}));
 }
 
-TEST_F(LoadUnitDialog, ShowingLoadsTheFlat)
+TEST_F(LoadUnitDialogTest, ShowingLoadsTheFlat)
 {
     showDialog();
     EXPECT_EQ(dialog()->ComboBox1->currentIndex(), 0);
@@ -180,7 +180,7 @@ TEST_F(LoadUnitDialog, ShowingLoadsTheFlat)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(LoadUnitDialog, PickingTheHouseAndTenDwellings)
+TEST_F(LoadUnitDialogTest, PickingTheHouseAndTenDwellings)
 {
     showDialog();
     pickHouse();
@@ -196,7 +196,7 @@ TEST_F(LoadUnitDialog, PickingTheHouseAndTenDwellings)
     EXPECT_EQ(cubicMetres(), QStringLiteral("9"));
 }
 
-TEST_F(LoadUnitDialog, TheFlatForTenDwellings)
+TEST_F(LoadUnitDialogTest, TheFlatForTenDwellings)
 {
     showDialog();
     typeDwellings(QStringLiteral("10"));
@@ -204,7 +204,7 @@ TEST_F(LoadUnitDialog, TheFlatForTenDwellings)
     EXPECT_EQ(cubicMetres(), QStringLiteral("6,82"));
 }
 
-TEST_F(LoadUnitDialog, EachShowingStartsFromTheFlatAndKeepsTheDwellings)
+TEST_F(LoadUnitDialogTest, EachShowingStartsFromTheFlatAndKeepsTheDwellings)
 {
     showDialog();
     pickHouse();
@@ -217,7 +217,7 @@ TEST_F(LoadUnitDialog, EachShowingStartsFromTheFlatAndKeepsTheDwellings)
     EXPECT_EQ(litres(), QStringLiteral("1,9"));
 }
 
-TEST_F(LoadUnitDialog, TypingACountRecomputesAtEveryKeystroke)
+TEST_F(LoadUnitDialogTest, TypingACountRecomputesAtEveryKeystroke)
 {
     showDialog();
     typeIntoCell(3, QStringLiteral("2"));
@@ -231,7 +231,7 @@ TEST_F(LoadUnitDialog, TypingACountRecomputesAtEveryKeystroke)
     EXPECT_EQ(sum(), QStringLiteral("325,75"));
 }
 
-TEST_F(LoadUnitDialog, ClearingTheDwellingsWritesZero)
+TEST_F(LoadUnitDialogTest, ClearingTheDwellingsWritesZero)
 {
     showDialog();
     clickInto(dialog()->Einheiten);
@@ -245,7 +245,7 @@ TEST_F(LoadUnitDialog, ClearingTheDwellingsWritesZero)
     EXPECT_EQ(litres(), QStringLiteral("1,2"));
 }
 
-TEST_F(LoadUnitDialog, AnEmptiedCountKeepsTheOldTotalsUntilTheNextChange)
+TEST_F(LoadUnitDialogTest, AnEmptiedCountKeepsTheOldTotalsUntilTheNextChange)
 {
     showDialog();
     clearCell(5);
@@ -261,7 +261,7 @@ TEST_F(LoadUnitDialog, AnEmptiedCountKeepsTheOldTotalsUntilTheNextChange)
     EXPECT_EQ(sum(), QStringLiteral("6"));
 }
 
-TEST_F(LoadUnitDialog, TheSumRowsCountTakesPartInNothing)
+TEST_F(LoadUnitDialogTest, TheSumRowsCountTakesPartInNothing)
 {
     showDialog();
     typeIntoCell(SumRow, QStringLiteral("5"));
@@ -271,7 +271,7 @@ TEST_F(LoadUnitDialog, TheSumRowsCountTakesPartInNothing)
     EXPECT_EQ(litres(), QStringLiteral("0,599"));
 }
 
-TEST_F(LoadUnitDialog, OnlyTheCountColumnBecomesCurrentByMouse)
+TEST_F(LoadUnitDialogTest, OnlyTheCountColumnBecomesCurrentByMouse)
 {
     showDialog();
     clickCell(0, 4);
@@ -286,7 +286,7 @@ TEST_F(LoadUnitDialog, OnlyTheCountColumnBecomesCurrentByMouse)
     EXPECT_EQ(focused(), grid()->cellEditor());
 }
 
-TEST_F(LoadUnitDialog, OnlyTheCountColumnBecomesCurrentByKeyboard)
+TEST_F(LoadUnitDialogTest, OnlyTheCountColumnBecomesCurrentByKeyboard)
 {
     showDialog();
     clickCell(0, 1);
@@ -309,7 +309,7 @@ TEST_F(LoadUnitDialog, OnlyTheCountColumnBecomesCurrentByKeyboard)
     EXPECT_EQ(current().x(), 0);
 }
 
-TEST_F(LoadUnitDialog, TheCellEditorStaysShownAndTabPassesThrough)
+TEST_F(LoadUnitDialogTest, TheCellEditorStaysShownAndTabPassesThrough)
 {
     showDialog();
     ASSERT_NE(grid()->cellEditor(), nullptr);
@@ -326,7 +326,7 @@ TEST_F(LoadUnitDialog, TheCellEditorStaysShownAndTabPassesThrough)
     EXPECT_EQ(focused(), dialog()->ComboBox1);
 }
 
-TEST_F(LoadUnitDialog, OnlyDigitsBackspaceAndTabAreTyped)
+TEST_F(LoadUnitDialogTest, OnlyDigitsBackspaceAndTabAreTyped)
 {
     showDialog();
     typeIntoCell(6, QStringLiteral(",.-3a"));
@@ -343,7 +343,7 @@ TEST_F(LoadUnitDialog, OnlyDigitsBackspaceAndTabAreTyped)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(LoadUnitDialog, APastedCountThatIsNoNumberShowsTheErrorBox)
+TEST_F(LoadUnitDialogTest, APastedCountThatIsNoNumberShowsTheErrorBox)
 {
     showDialog();
     clearCell(2); // stays empty: the recalculation stopped at it
@@ -363,7 +363,7 @@ TEST_F(LoadUnitDialog, APastedCountThatIsNoNumberShowsTheErrorBox)
     EXPECT_EQ(sum(), QStringLiteral("6,75"));
 }
 
-TEST_F(LoadUnitDialog, TheSumAddsTheWrittenTotalsInSinglePrecision)
+TEST_F(LoadUnitDialogTest, TheSumAddsTheWrittenTotalsInSinglePrecision)
 {
     showDialog();
     QApplication::clipboard()->setText(QStringLiteral("0,1")); // a fraction arrives only by pasting
@@ -378,7 +378,7 @@ TEST_F(LoadUnitDialog, TheSumAddsTheWrittenTotalsInSinglePrecision)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(LoadUnitDialog, LanguageSwitchRewritesTheGridsTextsButNotItsCounts)
+TEST_F(LoadUnitDialogTest, LanguageSwitchRewritesTheGridsTextsButNotItsCounts)
 {
     showDialog();
     pickHouse();
@@ -423,7 +423,7 @@ TEST_F(LoadUnitDialog, LanguageSwitchRewritesTheGridsTextsButNotItsCounts)
     EXPECT_EQ(Column(grid(), 0), FlatCounts);
 }
 
-class LoadUnitDialogWithDecimalPoint : public LoadUnitDialog {
+class LoadUnitDialogWithDecimalPoint : public LoadUnitDialogTest {
 protected:
     LoadUnitDialogWithDecimalPoint() { locale = QLocale(QLocale::English, QLocale::UnitedStates); }
 };
@@ -453,7 +453,7 @@ TEST_F(LoadUnitDialogWithDecimalPoint, CountsAndDwellingsStayWholeNumbers)
     EXPECT_TRUE(messages.empty());
 }
 
-class LoadUnitHandOver : public LoadUnitDialog {
+class LoadUnitHandOver : public LoadUnitDialogTest {
 protected:
     // Opens the dialog from the main window's button; inside it, sets the dwellings and closes it.
     void openAndClose(const QString& dwellings)
@@ -465,41 +465,41 @@ protected:
             typeDwellings(dwellings);
             QTest::mouseClick(dialog()->BtnClose, Qt::LeftButton);
         });
-        clickButton(form->BtnBW);
+        clickButton(mainWindow->BtnBW);
         EXPECT_TRUE(wasModal);
         EXPECT_FALSE(dialog()->isVisible());
         // The window system gives the activation back to the main window.
-        QApplication::setActiveWindow(form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QApplication::setActiveWindow(mainWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
         QApplication::processEvents();
     }
 };
 
 TEST_F(LoadUnitHandOver, TheDemandInCubicMetresPerHour)
 {
-    clickInto(form->EQ);
+    clickInto(mainWindow->EQ);
     openAndClose(QStringLiteral("10"));
-    EXPECT_EQ(form->EQ->text(), QStringLiteral("6,82"));
-    EXPECT_EQ(focused(), form->EQ);
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("6,82"));
+    EXPECT_EQ(focused(), mainWindow->EQ);
 }
 
 TEST_F(LoadUnitHandOver, TheDemandInLitresPerSecond)
 {
-    clickButton(form->Btn1);
-    ASSERT_FALSE(form->UnitsM3h);
-    clickInto(form->EQ);
+    clickButton(mainWindow->Btn1);
+    ASSERT_FALSE(mainWindow->UnitsM3h);
+    clickInto(mainWindow->EQ);
     openAndClose(QStringLiteral("10"));
-    EXPECT_EQ(form->EQ->text(), QStringLiteral("1,9"));
-    EXPECT_EQ(focused(), form->EQ);
+    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("1,9"));
+    EXPECT_EQ(focused(), mainWindow->EQ);
 }
 
 TEST_F(LoadUnitHandOver, NoDemandLeavesTheFlowButFocusesIt)
 {
-    ASSERT_EQ(focused(), form->ED);
-    const QString flow = form->EQ->text();
+    ASSERT_EQ(focused(), mainWindow->ED);
+    const QString flow = mainWindow->EQ->text();
     openAndClose(QStringLiteral("0"));
-    EXPECT_EQ(windows->FBelW->L_S->text(), QStringLiteral("0"));
-    EXPECT_EQ(form->EQ->text(), flow);
-    EXPECT_EQ(focused(), form->EQ);
+    EXPECT_EQ(windows->loadUnitDialog->L_S->text(), QStringLiteral("0"));
+    EXPECT_EQ(mainWindow->EQ->text(), flow);
+    EXPECT_EQ(focused(), mainWindow->EQ);
     EXPECT_TRUE(messages.empty());
 }

@@ -34,62 +34,62 @@ protected:
         QTest::keyClicks(focused(), text);
         pressTab();
         pressTab();
-        clickInto(form->Eny);
-        clickInto(form->Btn1);
-        clickInto(form->Btn1);
+        clickInto(mainWindow->Eny);
+        clickInto(mainWindow->Btn1);
+        clickInto(mainWindow->Btn1);
         EXPECT_EQ(messages.size(), messagesSoFar);
     }
 };
 
 TEST_F(NoLockoutTest, AFlowTheBoxWouldShowAsZeroIsRefused)
 {
-    clickInto(form->Btn1); // l/s
-    enterValue(form->EQ, QStringLiteral("0,0014"));
+    clickInto(mainWindow->Btn1); // l/s
+    enterValue(mainWindow->EQ, QStringLiteral("0,0014"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Eingabewert ist zu klein !"));
-    expectHeldIn(form->EQ);
+    expectHeldIn(mainWindow->EQ);
     mendAndGoOn(QStringLiteral("2"), 1);
-    EXPECT_FLOAT_EQ(form->State.Flow, 7.2f);
+    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 7.2f);
 }
 
 TEST_F(NoLockoutTest, APartialFlowTheBoxWouldShowAsZeroIsRefused)
 {
-    enterValue(form->EQ, QStringLiteral("0,006"));
-    clickButton(form->BtnMulti); // the 100 % flow is the flow as the box shows it
+    enterValue(mainWindow->EQ, QStringLiteral("0,006"));
+    clickButton(mainWindow->BtnMulti); // the 100 % flow is the flow as the box shows it
     ASSERT_TRUE(messages.empty());
-    const float full = form->State.FullFlow;
-    const QString shown = form->EQ->text();
-    clickButton(form->G); // the half: 0,005 reads back as 0,00 as well
-    clickButton(form->L);
+    const float full = mainWindow->State.FullFlow;
+    const QString shown = mainWindow->EQ->text();
+    clickButton(mainWindow->G); // the half: 0,005 reads back as 0,00 as well
+    clickButton(mainWindow->L);
     EXPECT_EQ(messages.size(), 2u);
-    EXPECT_FLOAT_EQ(form->State.Flow, full);
-    EXPECT_EQ(form->EQ->text(), shown);
-    EXPECT_TRUE(form->A->isChecked()); // the button of the flow in force
-    clickButton(form->B); // 5/6 of 0,01 shows as 0,01: allowed
+    EXPECT_FLOAT_EQ(mainWindow->State.Flow, full);
+    EXPECT_EQ(mainWindow->EQ->text(), shown);
+    EXPECT_TRUE(mainWindow->A->isChecked()); // the button of the flow in force
+    clickButton(mainWindow->B); // 5/6 of 0,01 shows as 0,01: allowed
     EXPECT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(form->B->isChecked());
-    clickButton(form->L);
-    EXPECT_TRUE(form->B->isChecked());
-    enterValue(form->EQ, QStringLiteral("2"));
-    enterValue(form->ED, QStringLiteral("65"));
+    EXPECT_TRUE(mainWindow->B->isChecked());
+    clickButton(mainWindow->L);
+    EXPECT_TRUE(mainWindow->B->isChecked());
+    enterValue(mainWindow->EQ, QStringLiteral("2"));
+    enterValue(mainWindow->ED, QStringLiteral("65"));
     EXPECT_EQ(messages.size(), 3u);
-    EXPECT_FLOAT_EQ(form->State.Flow, 2);
+    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 2);
 }
 
 TEST_F(NoLockoutTest, AFlowBoxShowingZeroHoldsTheFocusUntilMended)
 {
-    enterValue(form->EQ, QStringLiteral("0,01"));
-    clickInto(form->Btn1); // 0,01 m³/h in l/s: "0,00"
-    ASSERT_EQ(form->EQ->text().trimmed(), QStringLiteral("0,00"));
-    enterValue(form->ED, QStringLiteral("65"));
+    enterValue(mainWindow->EQ, QStringLiteral("0,01"));
+    clickInto(mainWindow->Btn1); // 0,01 m³/h in l/s: "0,00"
+    ASSERT_EQ(mainWindow->EQ->text().trimmed(), QStringLiteral("0,00"));
+    enterValue(mainWindow->ED, QStringLiteral("65"));
     ASSERT_EQ(messages.size(), 1u);
-    expectHeldIn(form->EQ);
-    EXPECT_EQ(platform::Color(form->ED), QColor(Qt::white)) << "the box left holds nothing wrong";
+    expectHeldIn(mainWindow->EQ);
+    EXPECT_EQ(platform::Color(mainWindow->ED), QColor(Qt::white)) << "the box left holds nothing wrong";
     pressTab(); // Tab cannot leave the box until the value is mended
     EXPECT_EQ(messages.size(), 2u);
-    expectHeldIn(form->EQ);
+    expectHeldIn(mainWindow->EQ);
     mendAndGoOn(QStringLiteral("1"), 2);
-    EXPECT_EQ(form->State.Diameter, 65.0f);
+    EXPECT_EQ(mainWindow->State.Diameter, 65.0f);
 }
 
 TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)
@@ -110,14 +110,14 @@ TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)
         SCOPED_TRACE(std::string(c.fault) + " left from " + c.left);
         TearDown();
         SetUp();
-        auto* left = form->findChild<QWidget*>(QString::fromLatin1(c.left));
-        auto* fault = form->findChild<QLineEdit*>(QString::fromLatin1(c.fault));
+        auto* left = mainWindow->findChild<QWidget*>(QString::fromLatin1(c.left));
+        auto* fault = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.fault));
         clickInto(left);
         fault->setText(QString::fromLatin1(c.text)); // as a hand-over writes it
-        clickInto(form->Btn1);
+        clickInto(mainWindow->Btn1);
         ASSERT_EQ(messages.size(), 1u);
         expectHeldIn(fault);
-        const QWidget* mark = left == form->SpinButton1 ? static_cast<QWidget*>(form->Lbk) : left;
+        const QWidget* mark = left == mainWindow->SpinButton1 ? static_cast<QWidget*>(mainWindow->Lbk) : left;
         EXPECT_EQ(platform::Color(mark), QColor(Qt::white));
         mendAndGoOn(QString::fromLatin1(c.mended), 1);
     }
@@ -127,15 +127,15 @@ TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)
 // once, with one message, and stays there while the panel closes.
 TEST_F(NoLockoutTest, ClosingTheZetaPanelWithAValueAtFault)
 {
-    clickButton(form->BtnZeta);
-    clickInto(form->EZeta);
-    form->ED->setText(QStringLiteral("3")); // as a hand-over writes it
-    clickButton(form->SpeedButton2);
+    clickButton(mainWindow->BtnZeta);
+    clickInto(mainWindow->EZeta);
+    mainWindow->ED->setText(QStringLiteral("3")); // as a hand-over writes it
+    clickButton(mainWindow->SpeedButton2);
     EXPECT_EQ(messages.size(), 1u);
-    expectHeldIn(form->ED);
-    EXPECT_EQ(platform::Color(form->EZeta), QColor(Qt::white));
-    EXPECT_FALSE(form->Panel2->isVisible());
-    EXPECT_EQ(form->ELaen->text(), QStringLiteral("100"));
+    expectHeldIn(mainWindow->ED);
+    EXPECT_EQ(platform::Color(mainWindow->EZeta), QColor(Qt::white));
+    EXPECT_FALSE(mainWindow->Panel2->isVisible());
+    EXPECT_EQ(mainWindow->ELaen->text(), QStringLiteral("100"));
     mendAndGoOn(QStringLiteral("50"), 1);
-    EXPECT_EQ(form->State.PipeLength, 100.0f);
+    EXPECT_EQ(mainWindow->State.PipeLength, 100.0f);
 }

@@ -35,10 +35,10 @@ void WindowTest::SetUp()
     platform::SetUserLangIdSource([id] { return id; });
     platform::SetMessageBoxHook([this](const platform::MessageRecord& m) { messages.push_back(m); });
     windows = CreateWindowSet();
-    form = windows->Form1;
-    form->show();
-    QApplication::setActiveWindow(form);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    mainWindow = windows->mainWindow;
+    mainWindow->show();
+    QApplication::setActiveWindow(mainWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     QApplication::processEvents();
 }
 

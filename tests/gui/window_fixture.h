@@ -2,7 +2,7 @@
 // chosen locale and user language, the main window shown and painted, and message boxes recorded.
 #pragma once
 
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "app/window_set.h"
 #include "platform/message_box.h"
 
@@ -35,6 +35,6 @@ protected:
     QWidget* focused() const;
 
     std::unique_ptr<WindowSet> windows;
-    TForm1* form = nullptr;
+    MainWindow* mainWindow = nullptr;
     std::vector<platform::MessageRecord> messages;
 };

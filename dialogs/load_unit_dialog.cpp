@@ -1,6 +1,6 @@
-#include "dialogs/unit_belastung.h"
+#include "dialogs/load_unit_dialog.h"
 
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "app/glyphs.h"
 #include "i18n/i18n.h"
 #include "platform/fonts.h"
@@ -23,7 +23,7 @@ constexpr int GridRows = 18; // heading, sixteen fixtures, sum
 
 } // namespace
 
-TFBelW::TFBelW(TForm1* owner) : platform::Form(owner)
+LoadUnitDialog::LoadUnitDialog(MainWindow* owner) : platform::Form(owner)
 {
     setObjectName(QStringLiteral("FBelW"));
     platform::SetTag(this, 201);
@@ -34,7 +34,7 @@ TFBelW::TFBelW(TForm1* owner) : platform::Form(owner)
     FormCreate();
 }
 
-QLabel* TFBelW::makeLabel(const char* name, int tag, int x, int y)
+QLabel* LoadUnitDialog::makeLabel(const char* name, int tag, int x, int y)
 {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
@@ -45,7 +45,7 @@ QLabel* TFBelW::makeLabel(const char* name, int tag, int x, int y)
     return label;
 }
 
-void TFBelW::createControls()
+void LoadUnitDialog::createControls()
 {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -86,7 +86,7 @@ void TFBelW::createControls()
     setTabOrder(StringGrid1, Einheiten);
 }
 
-void TFBelW::connectHandlers()
+void LoadUnitDialog::connectHandlers()
 {
     using platform::Guarded;
     connect(this, &platform::Form::shown, this, [this] { Guarded([this] { FormShow(); }); });
@@ -111,7 +111,7 @@ void TFBelW::connectHandlers()
         true);
 }
 
-void TFBelW::FormCreate()
+void LoadUnitDialog::FormCreate()
 {
     StringGrid1->setDefaultRowHeight(loadunits::DefaultRowHeight(StringGrid1->height(), GridRows));
     const std::array<int, 4> widths = loadunits::ColumnWidths(StringGrid1->width());
@@ -120,18 +120,18 @@ void TFBelW::FormCreate()
     DefaultCounts = loadunits::MakeDefaultCounts();
 }
 
-void TFBelW::FormShow()
+void LoadUnitDialog::FormShow()
 {
     ComboBox1->setCurrentIndex(0); // no activated signal: the preset is loaded below
     LoadDefaultCounts(loadunits::Flat);
 }
 
-void TFBelW::ComboBox1Change()
+void LoadUnitDialog::ComboBox1Change()
 {
     LoadDefaultCounts(static_cast<std::uint8_t>(ComboBox1->currentIndex() + 1));
 }
 
-void TFBelW::LoadDefaultCounts(std::uint8_t type)
+void LoadUnitDialog::LoadDefaultCounts(std::uint8_t type)
 {
     if (type < loadunits::Flat || type > loadunits::House)
         return;
@@ -140,17 +140,17 @@ void TFBelW::LoadDefaultCounts(std::uint8_t type)
     RecalcLoadGrid(0, 1);
 }
 
-void TFBelW::StringGrid1SelectCell(int ACol, int /*ARow*/, bool& CanSelect)
+void LoadUnitDialog::StringGrid1SelectCell(int ACol, int /*ARow*/, bool& CanSelect)
 {
     CanSelect = ACol == 0;
 }
 
-void TFBelW::StringGrid1SetEditText(int ACol, int ARow, const QString& /*Value*/)
+void LoadUnitDialog::StringGrid1SetEditText(int ACol, int ARow, const QString& /*Value*/)
 {
     RecalcLoadGrid(ACol, ARow);
 }
 
-void TFBelW::RecalcLoadGrid(int col, int row)
+void LoadUnitDialog::RecalcLoadGrid(int col, int row)
 {
     // A count being edited that is empty stops here: the totals keep their old values until the next change.
     if (StringGrid1->cell(col, row).isEmpty())
@@ -168,7 +168,7 @@ void TFBelW::RecalcLoadGrid(int col, int row)
     CalcDemand();
 }
 
-void TFBelW::EinheitenChange()
+void LoadUnitDialog::EinheitenChange()
 {
     if (Einheiten->text().isEmpty()) {
         Einheiten->setText(QStringLiteral("0")); // runs this handler once more
@@ -177,13 +177,13 @@ void TFBelW::EinheitenChange()
     CalcDemand();
 }
 
-void TFBelW::CalcDemand()
+void LoadUnitDialog::CalcDemand()
 {
     L_S->setText(loadunits::DemandText(loadunits::LitresPerSecond, Einheiten->text(), LoadUnitSum));
     m3_h->setText(loadunits::DemandText(loadunits::CubicMetresPerHour, Einheiten->text(), LoadUnitSum));
 }
 
-QChar TFBelW::FormKeyPress(QChar Key)
+QChar LoadUnitDialog::FormKeyPress(QChar Key)
 {
     // Counts and dwellings are whole numbers: digits, Backspace and Tab only.
     if (Key == QChar(8) || Key == QChar(9) || (Key >= u'0' && Key <= u'9'))
@@ -191,12 +191,12 @@ QChar TFBelW::FormKeyPress(QChar Key)
     return QChar();
 }
 
-void TFBelW::BtnCloseClick()
+void LoadUnitDialog::BtnCloseClick()
 {
     close();
 }
 
-void TFBelW::WriteFixtureTexts()
+void LoadUnitDialog::WriteFixtureTexts()
 {
     const int base = i18n::LanguageBase();
     for (int c = 0; c < GridColumns; ++c)

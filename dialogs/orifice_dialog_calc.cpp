@@ -1,5 +1,6 @@
-#include "dialogs/orifice_calc.h"
+#include "dialogs/orifice_dialog_calc.h"
 
+#include "hydraulics/units.h"
 #include "platform/number_text.h"
 
 #include <cmath>
@@ -9,9 +10,11 @@ namespace orifice {
 
 namespace {
 
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
-constexpr long double Gravity = 9.81L; // m/s²
-constexpr float LargeZeta = 300;       // from here on the start bore is D/10
+using hydraulics::Gravity;
+using hydraulics::LitresPerSecondToM3h;
+using hydraulics::Pi;
+
+constexpr float LargeZeta = 300; // from here on the start bore is D/10
 
 // Narrows to a float; a value beyond the float range becomes an infinity instead of undefined behaviour.
 float Stored(long double x)
@@ -39,7 +42,8 @@ long double FourthRoot(long double x)
 float MeanVelocity(float flow, float diameter)
 {
     const long double q = flow;
-    return Stored(4 * q / 3.6L / Squared(static_cast<long double>(diameter) / 100) / Pi / 10);
+    const long double d = static_cast<long double>(diameter) / 100;
+    return Stored(4 * q / LitresPerSecondToM3h<long double> / Squared(d) / Pi<long double> / 10);
 }
 
 float LossCoefficient(float headLoss, float velocity)
@@ -47,7 +51,7 @@ float LossCoefficient(float headLoss, float velocity)
     const long double v2 = Squared(velocity);
     if (v2 == 0)
         return std::numeric_limits<float>::infinity();
-    return Stored(static_cast<long double>(headLoss) * 2 * Gravity / v2);
+    return Stored(static_cast<long double>(headLoss) * 2 * Gravity<long double> / v2);
 }
 
 double StartBore(float zeta, float diameter)
@@ -65,9 +69,9 @@ float ComputeOrificeBore(double startBore, float diameter, float flow, float hea
     const float m = Stored(Squared(static_cast<long double>(startBore) / diameter));
     const float alpha = Stored(0.6L + 0.41L * Squared(m));
     const long double q = flow;
-    const long double d = 1000 * std::sqrt(4 / static_cast<long double>(alpha) / Pi) *
+    const long double d = 1000 * std::sqrt(4 / static_cast<long double>(alpha) / Pi<long double>) *
                           FourthRoot((1 - static_cast<long double>(m)) / 2) * std::sqrt(q / 3600) /
-                          FourthRoot(Gravity * headLoss);
+                          FourthRoot(Gravity<long double> * headLoss);
     return Stored(d);
 }
 

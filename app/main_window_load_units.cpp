@@ -1,23 +1,23 @@
 // Hand-over from the load-unit dialog.
-#include "app/druckv.h"
+#include "app/main_window.h"
 
-#include "dialogs/unit_belastung.h"
-#include "hydraulics/input_rules.h"
+#include "dialogs/load_unit_dialog.h"
+#include "app/main_window_calc.h"
 #include "platform/static_text.h"
 
 #include <QLineEdit>
 
-void TForm1::BtnBWClick()
+void MainWindow::BtnBWClick()
 {
-    if (!FBelW)
+    if (!LoadUnitWindow)
         return;
-    FBelW->exec();
+    LoadUnitWindow->exec();
     returnFromDialog();
     // Only a demand greater than 0 is taken over: with "0" (no demand) or a demand that is no number
     // ("---" for a pasted negative count) the flow box keeps what it holds. The flow is taken over in the
     // unit the box shows and applied by the exit handling when the focus next leaves an input.
-    const QString demand = UnitsM3h ? FBelW->m3_h->text() : FBelW->L_S->text();
-    if (hydraulics::PositiveNumber(demand))
+    const QString demand = UnitsM3h ? LoadUnitWindow->m3_h->text() : LoadUnitWindow->L_S->text();
+    if (inputs::PositiveNumber(demand))
         EQ->setText(demand);
     EQ->setFocus(Qt::OtherFocusReason);
     if (EQ->hasFocus())

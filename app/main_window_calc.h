@@ -1,5 +1,5 @@
-// The rules the main window's inputs are judged by: the lower bounds of diameter, flow and viscosity,
-// which input holds the first value at fault, and the flow as the flow box gives it back once the
+// The main window's pure logic, the rules its inputs are judged by: the lower bounds of diameter, flow
+// and viscosity, which input holds the first value at fault, and the flow as the flow box gives it back once the
 // readout has rewritten it. Also the reading of a number handed over from a side dialog.
 #pragma once
 
@@ -9,19 +9,18 @@
 
 #include <optional>
 
-namespace hydraulics {
+namespace inputs {
 
 // Lower bounds, compared against the stored 32-bit values in full precision.
 constexpr double MinDiameter = 5;    // mm
 constexpr double MinFlow = 0.005;    // m³/h
 constexpr double MinViscosity = 0.1; // mm²/s
-constexpr double LitresPerSecondToM3h = 3.6;
 
 enum class InputFault { None, Diameter, Flow, Viscosity };
 
 // The first value at fault, in the order diameter, flow, viscosity: below its bound, or for the flow
 // also one that the flow box would show in the unit in force as a number below the bound ("0,00").
-InputFault FirstFault(const FlowState& state, bool unitsM3h);
+InputFault FirstFault(const hydraulics::FlowState& state, bool unitsM3h);
 
 // The flow (m³/h) that the next exit reads from the flow box after the readout has written `flowM3h`
 // into it in the unit shown: the readout's digits read back and stored as a 32-bit float. A readout
@@ -36,4 +35,4 @@ bool FlowIsReadable(float flowM3h, bool unitsM3h);
 // and that is greater than 0; nothing for "0", "---", an empty text or anything else.
 std::optional<float> PositiveNumber(const QString& text);
 
-} // namespace hydraulics
+} // namespace inputs

@@ -1,4 +1,4 @@
-#include "hydraulics/input_rules.h"
+#include "app/main_window_calc.h"
 
 #include <QLocale>
 
@@ -8,7 +8,8 @@
 #include <cmath>
 #include <limits>
 
-using namespace hydraulics;
+using namespace inputs;
+using hydraulics::FlowState;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // main window takes over when the dialog is closed.
 #pragma once
 
-#include "dialogs/load_units_calc.h"
+#include "dialogs/load_unit_dialog_calc.h"
 #include "platform/form.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class TForm1;
+class MainWindow;
 
 namespace platform {
 class SpeedButton;
@@ -20,10 +20,10 @@ class StaticText;
 class StringGrid;
 } // namespace platform
 
-class TFBelW : public platform::Form {
+class LoadUnitDialog : public platform::Form {
     Q_OBJECT
 public:
-    explicit TFBelW(TForm1* owner);
+    explicit LoadUnitDialog(MainWindow* owner);
 
     // Controls, in layout order.
     QComboBox* ComboBox1 = nullptr;

@@ -1,8 +1,9 @@
 // The six inputs of the main window: key filter, focus marks, the exit that reads, validates and
 // applies all of them, the roughness spin button and the flow-unit toggle.
-#include "app/druckv.h"
+#include "app/main_window.h"
 
-#include "hydraulics/input_rules.h"
+#include "app/main_window_calc.h"
+#include "hydraulics/units.h"
 #include "i18n/i18n.h"
 #include "platform/colour.h"
 #include "platform/focus_tracker.h"
@@ -34,44 +35,44 @@ float StoredFlow(double flow, const QString& typed)
 }
 
 // The control that shows an input's focus mark: Lbk for the spin button, an edit box itself.
-QWidget* MarkOf(const TForm1& form, QWidget* input)
+QWidget* MarkOf(const MainWindow& mainWindow, QWidget* input)
 {
-    return input == form.SpinButton1 ? static_cast<QWidget*>(form.Lbk) : input;
+    return input == mainWindow.SpinButton1 ? static_cast<QWidget*>(mainWindow.Lbk) : input;
 }
 
 // The box holding the first value at fault, or null when all values are acceptable.
-QLineEdit* BoxAtFault(const TForm1& form)
+QLineEdit* BoxAtFault(const MainWindow& mainWindow)
 {
-    switch (hydraulics::FirstFault(form.State, form.UnitsM3h)) {
-    case hydraulics::InputFault::Diameter: return form.ED;
-    case hydraulics::InputFault::Flow: return form.EQ;
-    case hydraulics::InputFault::Viscosity: return form.Eny;
-    case hydraulics::InputFault::None: break;
+    switch (inputs::FirstFault(mainWindow.State, mainWindow.UnitsM3h)) {
+    case inputs::InputFault::Diameter: return mainWindow.ED;
+    case inputs::InputFault::Flow: return mainWindow.EQ;
+    case inputs::InputFault::Viscosity: return mainWindow.Eny;
+    case inputs::InputFault::None: break;
     }
     return nullptr;
 }
 
 // A rejected exit: the message, then the focus to the box that holds the value at fault, with its text
 // selected, so that the user can mend it; the control left keeps its mark only if it is that box.
-void RejectInput(TForm1& form, QWidget* sender, QLineEdit* fault)
+void RejectInput(MainWindow& mainWindow, QWidget* sender, QLineEdit* fault)
 {
     platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
                           platform::MessageIcon::Error);
-    platform::FocusTracker* tracker = platform::FocusTracker::of(&form);
+    platform::FocusTracker* tracker = platform::FocusTracker::of(&mainWindow);
     if (!tracker) {
         fault->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (QWidget* left : {sender, form.focusWidget()}) {
+    for (QWidget* left : {sender, mainWindow.focusWidget()}) {
         if (left != fault && tracker->isTracked(left))
-            platform::SetColor(MarkOf(form, left), Qt::white);
+            platform::SetColor(MarkOf(mainWindow, left), Qt::white);
     }
     tracker->moveFocus(fault);
 }
 
 } // namespace
 
-QChar TForm1::EditKeyPress(QWidget* sender, QChar key)
+QChar MainWindow::EditKeyPress(QWidget* sender, QChar key)
 {
     if (key == QChar(13)) {
         (sender == ED ? static_cast<QWidget*>(EQ) : static_cast<QWidget*>(ED))->setFocus(Qt::OtherFocusReason);
@@ -80,12 +81,12 @@ QChar TForm1::EditKeyPress(QWidget* sender, QChar key)
     return platform::DecimalNumberKey(key);
 }
 
-void TForm1::EditEnter(QWidget* sender)
+void MainWindow::EditEnter(QWidget* sender)
 {
     platform::SetColor(MarkOf(*this, sender), Qt::yellow);
 }
 
-void TForm1::EditExit(QWidget* sender)
+void MainWindow::EditExit(QWidget* sender)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(sender); edit && edit->text().isEmpty())
         edit->setText(QStringLiteral("0"));
@@ -96,7 +97,7 @@ void TForm1::EditExit(QWidget* sender)
     State.PipeLength = numtext::StrToFloat32(ELaen->text());
     State.Diameter = numtext::StrToFloat32(ED->text());
     const double typedFlow = numtext::StrToFloat(EQ->text());
-    State.Flow = StoredFlow(UnitsM3h ? typedFlow : typedFlow * LitresPerSecondToM3h, EQ->text());
+    State.Flow = StoredFlow(UnitsM3h ? typedFlow : typedFlow * LitresPerSecondToM3h<double>, EQ->text());
     State.Viscosity = numtext::StrToFloat32(Eny->text());
 
     if (QLineEdit* fault = BoxAtFault(*this)) {
@@ -111,7 +112,7 @@ void TForm1::EditExit(QWidget* sender)
     State.FullFlow = State.Flow;
 }
 
-void TForm1::UpdateFromFlow()
+void MainWindow::UpdateFromFlow()
 {
     const auto velocity = static_cast<float>(hydraulics::VelocityFromFlow(State, State.Flow));
     // A state that a rejected input left behind (a zero diameter, no flow) has no velocity to show:
@@ -125,19 +126,19 @@ void TForm1::UpdateFromFlow()
     PrevHairlineX = HairlineX;
 }
 
-void TForm1::SpinButton1DownClick()
+void MainWindow::SpinButton1DownClick()
 {
     State.RoughnessClass = State.RoughnessClass >= 4 ? 1 : State.RoughnessClass + 1;
     Lbk->setText(RoughnessList[State.RoughnessClass - 1]);
 }
 
-void TForm1::SpinButton1UpClick()
+void MainWindow::SpinButton1UpClick()
 {
     State.RoughnessClass = State.RoughnessClass <= 1 ? 4 : State.RoughnessClass - 1;
     Lbk->setText(RoughnessList[State.RoughnessClass - 1]);
 }
 
-void TForm1::Btn1Click()
+void MainWindow::Btn1Click()
 {
     Panel1->setFocus(Qt::OtherFocusReason); // an input in progress is left first, in the unit still in force
     if (UnitsM3h) {

@@ -6,17 +6,17 @@
 
 class QComboBox;
 class QLabel;
-class TForm1;
+class MainWindow;
 
 namespace platform {
 class Image;
 class SpeedButton;
 } // namespace platform
 
-class TFormI18N : public platform::Form {
+class LanguageDialog : public platform::Form {
     Q_OBJECT
 public:
-    explicit TFormI18N(TForm1* owner);
+    explicit LanguageDialog(MainWindow* owner);
 
     platform::Image* Image1 = nullptr;
     QLabel* Label1 = nullptr;

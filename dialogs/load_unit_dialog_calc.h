@@ -6,6 +6,7 @@
 // Load units after ÖNORM B 2531-1: the demand of n dwellings of S load units each is 0.25 · √(n · S) l/s.
 #pragma once
 
+#include "hydraulics/units.h"
 #include "platform/number_text.h"
 
 #include <QString>
@@ -59,9 +60,10 @@ QString RowTotalText(const QString& count, const QString& loadValue);
 float AddLoadUnits(float sum, const QString& totalText, const numtext::Separators& sep);
 float AddLoadUnits(float sum, const QString& totalText);
 
-// Demand factors: l/s per √(load unit), and the same in m³/h (0.25 · 3.6).
+// Demand factors: l/s per √(load unit), and the same in m³/h (0.25 · 3.6 = 0.9).
 inline constexpr double LitresPerSecond = 0.25;
-inline constexpr double CubicMetresPerHour = 0.9;
+inline constexpr double CubicMetresPerHour = LitresPerSecond * hydraulics::LitresPerSecondToM3h<double>;
+static_assert(CubicMetresPerHour == 0.9);
 
 // factor · √(n · loadUnitSum) with n read from `dwellings`, in the general form with 3 digits. A demand of
 // 1000 or more is written in plain digits ("1230"). A negative product (pasted minus signs) has no

@@ -1,7 +1,7 @@
 // The main window: creation, the tool bar's exit, help and language buttons, window height.
-#include "app/druckv.h"
+#include "app/main_window.h"
 
-#include "dialogs/unit_i18n.h"
+#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/bevel.h"
 #include "platform/focus_tracker.h"
@@ -30,7 +30,7 @@ constexpr int HeaderHeight = 17;
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : platform::Form(parent)
+MainWindow::MainWindow(QWidget* parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     platform::SetTag(this, 1);
@@ -42,19 +42,19 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent)
     FormCreate();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     FormDestroy();
 }
 
-void TForm1::setDialogs(TFBlende* blende, TFBelW* belW, TFormI18N* language)
+void MainWindow::setDialogs(OrificeDialog* orifice, LoadUnitDialog* loadUnits, LanguageDialog* language)
 {
-    FBlende = blende;
-    FBelW = belW;
-    FormI18N = language;
+    OrificeWindow = orifice;
+    LoadUnitWindow = loadUnits;
+    LanguageWindow = language;
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     FullHeight = height();
     DecadeWidth = PaintBox1->width() / 2 - 10;
@@ -78,41 +78,41 @@ void TForm1::FormCreate()
     setWindowHeight(FullHeight - Bevel3->height());
 }
 
-void TForm1::FormDestroy()
+void MainWindow::FormDestroy()
 {
     RoughnessList.clear();
     platform::QuitHelp();
 }
 
-void TForm1::setWindowHeight(int height)
+void MainWindow::setWindowHeight(int height)
 {
     setClientHeight(height);
     placeHeader();
 }
 
-void TForm1::placeHeader()
+void MainWindow::placeHeader()
 {
     Header1->setGeometry(0, height() - HeaderHeight, width(), HeaderHeight);
     Header1->raise();
 }
 
-void TForm1::BtnExitClick()
+void MainWindow::BtnExitClick()
 {
     close();
 }
 
-void TForm1::BtnHelpClick()
+void MainWindow::BtnHelpClick()
 {
     platform::ShowHelpContents(i18n::State().HelpFile);
 }
 
-void TForm1::SpeedButton3Click()
+void MainWindow::SpeedButton3Click()
 {
-    if (FormI18N)
-        FormI18N->exec();
+    if (LanguageWindow)
+        LanguageWindow->exec();
 }
 
-void TForm1::returnFromDialog()
+void MainWindow::returnFromDialog()
 {
     // The window system gives the activation back after a modal dialog only some time later. Taking it
     // now makes a focus move that follows a real move between two inputs, with the exit it implies.
@@ -122,13 +122,13 @@ void TForm1::returnFromDialog()
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     platform::QuitHelp();
     platform::Form::closeEvent(event);
 }
 
-void TForm1::connectHandlers()
+void MainWindow::connectHandlers()
 {
     auto guard = [](auto handler) { return [handler] { platform::Guarded(handler); }; };
     connect(BtnExit, &QToolButton::clicked, this, guard([this] { BtnExitClick(); }));

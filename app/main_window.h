@@ -1,8 +1,8 @@
 // The main window: the slide rule with its inputs, readouts, partial-flow bar and loss-coefficient panel.
-// Its rooms live in separate files: druckv.cpp (creation, tool bar, help), druckv_layout.cpp (controls),
-// druckv_inputs.cpp (the six inputs and the unit toggle), druckv_partial.cpp (partial flows),
-// druckv_zeta.cpp (loss-coefficient panel), druckv_rule.cpp (scales, hairline, readouts, drag),
-// druckv_orifice.cpp and druckv_load_units.cpp (the two side calculators' hand-over).
+// Its rooms live in separate files: main_window.cpp (creation, tool bar, help), main_window_layout.cpp (controls),
+// main_window_inputs.cpp (the six inputs and the unit toggle), main_window_partial.cpp (partial flows),
+// main_window_zeta.cpp (loss-coefficient panel), main_window_rule.cpp (scales, hairline, readouts, drag),
+// main_window_orifice.cpp and main_window_load_units.cpp (the two side calculators' hand-over).
 #pragma once
 
 #include "hydraulics/flow_model.h"
@@ -15,9 +15,9 @@
 class QLabel;
 class QLineEdit;
 class QButtonGroup;
-class TFBlende;
-class TFBelW;
-class TFormI18N;
+class OrificeDialog;
+class LoadUnitDialog;
+class LanguageDialog;
 
 namespace platform {
 class BevelFrame;
@@ -35,14 +35,14 @@ namespace scale {
 class SlideRule;
 }
 
-class TForm1 : public platform::Form {
+class MainWindow : public platform::Form {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The side dialogs the tool bar opens; set once the window set exists.
-    void setDialogs(TFBlende* blende, TFBelW* belW, TFormI18N* i18n);
+    void setDialogs(OrificeDialog* orifice, LoadUnitDialog* loadUnits, LanguageDialog* language);
 
     // Controls, in layout order.
     QLineEdit* EQ = nullptr;
@@ -171,8 +171,8 @@ private:
     std::unique_ptr<scale::SlideRule> Rule;
     platform::FocusTracker* Focus = nullptr;
     QButtonGroup* PartialFlowGroup = nullptr;
-    TFBlende* FBlende = nullptr;
-    TFBelW* FBelW = nullptr;
-    TFormI18N* FormI18N = nullptr;
+    OrificeDialog* OrificeWindow = nullptr;
+    LoadUnitDialog* LoadUnitWindow = nullptr;
+    LanguageDialog* LanguageWindow = nullptr;
     bool PointerConfined = false;
 };

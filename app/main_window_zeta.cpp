@@ -1,27 +1,27 @@
 // The loss-coefficient panel: the sum of local loss coefficients and the pipe length.
-#include "app/druckv.h"
+#include "app/main_window.h"
 
-#include "hydraulics/input_rules.h"
+#include "app/main_window_calc.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-void TForm1::BtnZetaClick()
+void MainWindow::BtnZetaClick()
 {
     Panel2->show();
     Label5->hide();
     BtnZeta->setEnabled(false);
 }
 
-void TForm1::SpeedButton2Click()
+void MainWindow::SpeedButton2Click()
 {
     EZeta->setText(QStringLiteral("0"));
     ELaen->setText(QStringLiteral("100"));
     EditExit(ELaen);
     // A rejected exit has put the focus into the box at fault; it stays there for the user to mend it.
-    if (hydraulics::FirstFault(State, UnitsM3h) == hydraulics::InputFault::None)
+    if (inputs::FirstFault(State, UnitsM3h) == inputs::InputFault::None)
         Panel1->setFocus(Qt::OtherFocusReason);
     BtnZeta->setEnabled(true);
     Panel2->hide();

@@ -1,5 +1,5 @@
 // The slide rule room of the main window: scales, hairline, readouts, warnings and the drag.
-#include "app/druckv.h"
+#include "app/main_window.h"
 
 #include "i18n/i18n.h"
 #include "platform/colour.h"
@@ -35,7 +35,7 @@ bool CanMovePointer()
 
 } // namespace
 
-void TForm1::DrawScales()
+void MainWindow::DrawScales()
 {
     Rule->DecadeWidth = DecadeWidth;
     Rule->ScaleHeight = ScaleHeight;
@@ -45,7 +45,7 @@ void TForm1::DrawScales()
     PrevHairlineX = HairlineX;
 }
 
-void TForm1::DrawHairline(int x, bool withReadouts)
+void MainWindow::DrawHairline(int x, bool withReadouts)
 {
     Rule->DrawHairline(x, withReadouts);
     PaintBox1->update();
@@ -55,7 +55,7 @@ void TForm1::DrawHairline(int x, bool withReadouts)
     writeReadouts();
 }
 
-void TForm1::writeReadouts()
+void MainWindow::writeReadouts()
 {
     const hydraulics::HeadLossResult result = hydraulics::HeadLoss(State, true, State.Velocity);
     // A state left behind by a rejected input (a zero diameter or viscosity) has no head loss: the
@@ -68,7 +68,7 @@ void TForm1::writeReadouts()
     EQ->setText(scale::FlowText(State.Flow, UnitsM3h));
 }
 
-void TForm1::showReynoldsWarning(const hydraulics::HeadLossResult& result)
+void MainWindow::showReynoldsWarning(const hydraulics::HeadLossResult& result)
 {
     if (!result.band)
         return;
@@ -92,14 +92,14 @@ void TForm1::showReynoldsWarning(const hydraulics::HeadLossResult& result)
     }
 }
 
-void TForm1::PaintBox2Paint()
+void MainWindow::PaintBox2Paint()
 {
     // A fresh scale box (a new pixel ratio) asks for the whole rule again, like the strip does.
-    connect(PaintBox1, &platform::PaintBox::paint, this, &TForm1::PaintBox2Paint, Qt::UniqueConnection);
+    connect(PaintBox1, &platform::PaintBox::paint, this, &MainWindow::PaintBox2Paint, Qt::UniqueConnection);
     DrawScales();
 }
 
-void TForm1::PaintBox2MouseDown()
+void MainWindow::PaintBox2MouseDown()
 {
     A->setDownSilently();
     Panel1->setFocus(Qt::OtherFocusReason); // an input in progress is left, and its exit runs, first
@@ -107,7 +107,7 @@ void TForm1::PaintBox2MouseDown()
     DragIdle = false;
 }
 
-void TForm1::PaintBox2MouseMove(int x)
+void MainWindow::PaintBox2MouseMove(int x)
 {
     if (DragIdle)
         return;
@@ -131,23 +131,23 @@ void TForm1::PaintBox2MouseMove(int x)
     DrawHairline(onScale, true);
 }
 
-void TForm1::PaintBox2MouseUp()
+void MainWindow::PaintBox2MouseUp()
 {
     confinePointer(false);
     DragIdle = true;
 }
 
-int TForm1::dragMinX() const
+int MainWindow::dragMinX() const
 {
     return 10;
 }
 
-int TForm1::dragMaxX() const
+int MainWindow::dragMaxX() const
 {
     return 2 * DecadeWidth + 10;
 }
 
-void TForm1::confinePointer(bool on)
+void MainWindow::confinePointer(bool on)
 {
     // Qt cannot clip the pointer to a screen rectangle. While confined, a drag takes only x within the
     // span of the scales, and where the platform lets us move the pointer it is put back into the span.

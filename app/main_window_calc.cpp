@@ -1,5 +1,6 @@
-#include "hydraulics/input_rules.h"
+#include "app/main_window_calc.h"
 
+#include "hydraulics/units.h"
 #include "platform/number_text.h"
 #include "scale/geometry.h"
 
@@ -7,9 +8,9 @@
 #include <cfloat>
 #include <cmath>
 
-namespace hydraulics {
+namespace inputs {
 
-InputFault FirstFault(const FlowState& state, bool unitsM3h)
+InputFault FirstFault(const hydraulics::FlowState& state, bool unitsM3h)
 {
     if (state.Diameter < MinDiameter)
         return InputFault::Diameter;
@@ -30,7 +31,7 @@ float FlowReadBack(float flowM3h, bool unitsM3h)
     } catch (const numtext::ConversionError&) {
         return flowM3h; // a readout that shows no number ("---") tells nothing about the flow's size
     }
-    const double flow = unitsM3h ? typed : typed * LitresPerSecondToM3h;
+    const double flow = unitsM3h ? typed : typed * hydraulics::LitresPerSecondToM3h<double>;
     return static_cast<float>(std::clamp(flow, double(-FLT_MAX), double(FLT_MAX)));
 }
 
@@ -50,4 +51,4 @@ std::optional<float> PositiveNumber(const QString& text)
     return std::nullopt;
 }
 
-} // namespace hydraulics
+} // namespace inputs

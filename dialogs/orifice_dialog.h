@@ -1,14 +1,14 @@
 // The orifice dialog: sizes a throttling orifice plate for a wanted head loss. The user gives the flow,
 // the pipe's inner diameter and the head loss; leaving any of the three boxes computes the loss
 // coefficient and the bore and draws a dimensioned sketch. The main window opens it modally and takes
-// the loss coefficient and the diameter over as texts (TForm1::BtnBlendeClick).
+// the loss coefficient and the diameter over as texts (MainWindow::BtnBlendeClick).
 #pragma once
 
 #include "platform/form.h"
 
 class QLabel;
 class QLineEdit;
-class TForm1;
+class MainWindow;
 
 namespace platform {
 class FocusTracker;
@@ -17,10 +17,10 @@ class SpeedButton;
 class StaticText;
 } // namespace platform
 
-class TFBlende : public platform::Form {
+class OrificeDialog : public platform::Form {
     Q_OBJECT
 public:
-    explicit TFBlende(TForm1* owner);
+    explicit OrificeDialog(MainWindow* owner);
 
     // Controls, in layout order.
     QLineEdit* EFStrom = nullptr;           // Q in m³/h
@@ -71,6 +71,6 @@ private:
     platform::SpeedButton* makeSpeedButton(const char* name, int tag, int x);
     void clearSketch();
 
-    TForm1* Owner;
+    MainWindow* Owner;
     platform::FocusTracker* Focus = nullptr;
 };

@@ -1,6 +1,6 @@
-#include "dialogs/unit_i18n.h"
+#include "dialogs/language_dialog.h"
 
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "i18n/i18n.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-TFormI18N::TFormI18N(TForm1* owner) : platform::Form(owner)
+LanguageDialog::LanguageDialog(MainWindow* owner) : platform::Form(owner)
 {
     setObjectName(QStringLiteral("FormI18N"));
     setWindowTitle(QStringLiteral("Language Selection"));
@@ -45,7 +45,7 @@ TFormI18N::TFormI18N(TForm1* owner) : platform::Form(owner)
     FormCreate();
 }
 
-void TFormI18N::FormCreate()
+void LanguageDialog::FormCreate()
 {
     const int count = i18n::LoadNumber(1000);
     ComboBox1->clear();
@@ -55,13 +55,13 @@ void TFormI18N::FormCreate()
     ComboBox1->setCurrentIndex(0);
 }
 
-void TFormI18N::SpeedButton1Click()
+void LanguageDialog::SpeedButton1Click()
 {
     i18n::ApplyLanguage(ComboBox1->currentIndex());
     close();
 }
 
-QImage TFormI18N::GlobePicture(qreal devicePixelRatio)
+QImage LanguageDialog::GlobePicture(qreal devicePixelRatio)
 {
     QImage image(qRound(42 * devicePixelRatio), qRound(42 * devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);

@@ -1,5 +1,5 @@
 // The main window's controls at their places, sizes, fonts and tags.
-#include "app/druckv.h"
+#include "app/main_window.h"
 
 #include "app/glyphs.h"
 #include "platform/colour.h"
@@ -33,7 +33,7 @@ QLabel* MakeReadout(QWidget* parent, const char* name, int x, int y, int w, int 
 
 } // namespace
 
-QLabel* TForm1::makeLabel(QWidget* parent, const char* name, int tag, int x, int y, int w, int h)
+QLabel* MainWindow::makeLabel(QWidget* parent, const char* name, int tag, int x, int y, int w, int h)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -48,7 +48,7 @@ QLabel* TForm1::makeLabel(QWidget* parent, const char* name, int tag, int x, int
     return label;
 }
 
-QLineEdit* TForm1::makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text)
+QLineEdit* MainWindow::makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text)
 {
     auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -58,7 +58,7 @@ QLineEdit* TForm1::makeEdit(QWidget* parent, const char* name, int x, int y, int
     return edit;
 }
 
-platform::SpeedButton* TForm1::makeSpeedButton(QWidget* parent, const char* name, int tag, int x, int y, int w, int h)
+platform::SpeedButton* MainWindow::makeSpeedButton(QWidget* parent, const char* name, int tag, int x, int y, int w, int h)
 {
     auto* button = new platform::SpeedButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -67,7 +67,7 @@ platform::SpeedButton* TForm1::makeSpeedButton(QWidget* parent, const char* name
     return button;
 }
 
-void TForm1::createControls()
+void MainWindow::createControls()
 {
     setFont(platform::ShellDlgFont(11, true));
     createToolBar();
@@ -85,7 +85,7 @@ void TForm1::createControls()
     setTabOrder(EZeta, ELaen);
 }
 
-void TForm1::createToolBar()
+void MainWindow::createToolBar()
 {
     Panel1 = new platform::Panel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -108,7 +108,7 @@ void TForm1::createToolBar()
     SpeedButton3->setToolTip(QStringLiteral("Select Language"));
 }
 
-void TForm1::createInputs()
+void MainWindow::createInputs()
 {
     Label2 = makeLabel(this, "Label2", 3, 13, 78, 78, 13);
     ED = makeEdit(this, "ED", 92, 76, 50, 24, "50");
@@ -149,7 +149,7 @@ void TForm1::createInputs()
     Label12 = makeLabel(this, "Label12", 25, 516, 55);
 }
 
-void TForm1::createScaleArea()
+void MainWindow::createScaleArea()
 {
     Bevel2 = new platform::BevelFrame(this);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
@@ -169,7 +169,7 @@ void TForm1::createScaleArea()
     Image1->hide();
 }
 
-void TForm1::createPartialFlowBar()
+void MainWindow::createPartialFlowBar()
 {
     Bevel3 = new platform::BevelFrame(this, platform::Bevel::Raised);
     Bevel3->setObjectName(QStringLiteral("Bevel3"));
@@ -205,7 +205,7 @@ void TForm1::createPartialFlowBar()
     SpeedButton1->setEnabled(false);
 }
 
-void TForm1::createZetaPanel()
+void MainWindow::createZetaPanel()
 {
     Panel2 = new platform::Panel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));

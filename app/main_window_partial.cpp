@@ -1,7 +1,7 @@
 // The partial-flow bar: twelve buttons that set the flow to fixed fractions of the 100 % flow.
-#include "app/druckv.h"
+#include "app/main_window.h"
 
-#include "hydraulics/input_rules.h"
+#include "app/main_window_calc.h"
 #include "platform/bevel.h"
 #include "platform/message_box.h"
 #include "platform/panel.h"
@@ -24,21 +24,21 @@ constexpr Fraction Fractions[] = {
 };
 
 // The button whose fraction of `full` gives `flow`, the first in the order above (A for the whole).
-platform::SpeedButton* ButtonForFlow(const TForm1& form, float full, float flow)
+platform::SpeedButton* ButtonForFlow(const MainWindow& mainWindow, float full, float flow)
 {
     platform::SpeedButton* const buttons[std::size(Fractions)] = {
-        form.A, form.B, form.C, form.D, form.E, form.F, form.G, form.H, form.I, form.J, form.K, form.L};
+        mainWindow.A, mainWindow.B, mainWindow.C, mainWindow.D, mainWindow.E, mainWindow.F, mainWindow.G, mainWindow.H, mainWindow.I, mainWindow.J, mainWindow.K, mainWindow.L};
     for (std::size_t i = 0; i < std::size(Fractions); ++i) {
         const Fraction& f = Fractions[i];
         if (static_cast<float>(double(full) * f.numerator / f.denominator) == flow)
             return buttons[i];
     }
-    return form.A;
+    return mainWindow.A;
 }
 
 } // namespace
 
-void TForm1::BtnMultiClick()
+void MainWindow::BtnMultiClick()
 {
     State.FullFlow = State.Flow;
     setWindowHeight(FullHeight);
@@ -47,7 +47,7 @@ void TForm1::BtnMultiClick()
     Panel1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::TeilClick(platform::SpeedButton* sender)
+void MainWindow::TeilClick(platform::SpeedButton* sender)
 {
     const QString name = sender->objectName();
     const char letter = name.isEmpty() ? '\0' : name.at(0).toLatin1();
@@ -58,7 +58,7 @@ void TForm1::TeilClick(platform::SpeedButton* sender)
     }
     // A fraction too small for the flow box to show ("0,00") would be read back as no flow at the next
     // exit: it is refused like a flow typed too small, and the button of the flow in force stays down.
-    if (flow != State.Flow && !hydraulics::FlowIsReadable(flow, UnitsM3h)) {
+    if (flow != State.Flow && !inputs::FlowIsReadable(flow, UnitsM3h)) {
         platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
                               platform::MessageIcon::Error);
         ButtonForFlow(*this, State.FullFlow, State.Flow)->setDownSilently();
@@ -68,7 +68,7 @@ void TForm1::TeilClick(platform::SpeedButton* sender)
     UpdateFromFlow();
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::SpeedButton1Click()
 {
     A->setDownSilently();
     TeilClick(A);

@@ -1,4 +1,4 @@
-#include "dialogs/load_units_calc.h"
+#include "dialogs/load_unit_dialog_calc.h"
 
 #include <gtest/gtest.h>
 

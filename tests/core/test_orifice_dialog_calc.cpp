@@ -1,4 +1,4 @@
-#include "dialogs/orifice_calc.h"
+#include "dialogs/orifice_dialog_calc.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
-#include "dialogs/unit_blende.h"
+#include "dialogs/orifice_dialog.h"
 
-#include "app/druckv.h"
+#include "app/main_window.h"
 #include "app/glyphs.h"
-#include "dialogs/orifice_calc.h"
+#include "dialogs/orifice_dialog_calc.h"
 #include "platform/colour.h"
 #include "platform/canvas.h"
 #include "platform/focus_tracker.h"
@@ -26,7 +26,7 @@ constexpr double LitresPerSecondToM3h = 3.6;
 
 } // namespace
 
-TFBlende::TFBlende(TForm1* owner) : platform::Form(owner), Owner(owner)
+OrificeDialog::OrificeDialog(MainWindow* owner) : platform::Form(owner), Owner(owner)
 {
     setObjectName(QStringLiteral("FBlende"));
     platform::SetTag(this, 101);
@@ -36,7 +36,7 @@ TFBlende::TFBlende(TForm1* owner) : platform::Form(owner), Owner(owner)
     connectHandlers();
 }
 
-QLineEdit* TFBlende::makeEdit(const char* name, int y)
+QLineEdit* OrificeDialog::makeEdit(const char* name, int y)
 {
     auto* edit = new QLineEdit(QStringLiteral("0"), this);
     edit->setObjectName(QString::fromLatin1(name));
@@ -45,7 +45,7 @@ QLineEdit* TFBlende::makeEdit(const char* name, int y)
     return edit;
 }
 
-platform::StaticText* TFBlende::makeReadout(const char* name, int y, const QString& text)
+platform::StaticText* OrificeDialog::makeReadout(const char* name, int y, const QString& text)
 {
     auto* readout = new platform::StaticText(this);
     readout->setObjectName(QString::fromLatin1(name));
@@ -54,7 +54,7 @@ platform::StaticText* TFBlende::makeReadout(const char* name, int y, const QStri
     return readout;
 }
 
-QLabel* TFBlende::makeLabel(const char* name, int tag, int y)
+QLabel* OrificeDialog::makeLabel(const char* name, int tag, int y)
 {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
@@ -66,7 +66,7 @@ QLabel* TFBlende::makeLabel(const char* name, int tag, int y)
     return label;
 }
 
-platform::SpeedButton* TFBlende::makeSpeedButton(const char* name, int tag, int x)
+platform::SpeedButton* OrificeDialog::makeSpeedButton(const char* name, int tag, int x)
 {
     auto* button = new platform::SpeedButton(this);
     button->setObjectName(QString::fromLatin1(name));
@@ -75,7 +75,7 @@ platform::SpeedButton* TFBlende::makeSpeedButton(const char* name, int tag, int 
     return button;
 }
 
-void TFBlende::createControls()
+void OrificeDialog::createControls()
 {
     EFStrom = makeEdit("EFStrom", 4);
     EDurchm = makeEdit("EDurchm", 28);
@@ -99,7 +99,7 @@ void TFBlende::createControls()
     setTabOrder(EDurchm, EDH);
 }
 
-void TFBlende::connectHandlers()
+void OrificeDialog::connectHandlers()
 {
     auto guard = [](auto handler) { return [handler] { platform::Guarded(handler); }; };
     connect(this, &platform::Form::shown, this, guard([this] { FormShow(); }));
@@ -115,7 +115,7 @@ void TFBlende::connectHandlers()
     Focus->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { EditExit(sender); }); });
 }
 
-void TFBlende::FormShow()
+void OrificeDialog::FormShow()
 {
     // Only the readouts keep an earlier result; its sketch is not kept from one showing to the next.
     clearSketch();
@@ -129,12 +129,12 @@ void TFBlende::FormShow()
     EDurchm->setText(Owner->ED->text());
 }
 
-void TFBlende::EditEnter(QWidget* sender)
+void OrificeDialog::EditEnter(QWidget* sender)
 {
     platform::SetColor(static_cast<QLineEdit*>(sender), Qt::yellow);
 }
 
-void TFBlende::EditExit(QWidget* sender)
+void OrificeDialog::EditExit(QWidget* sender)
 {
     auto* edit = static_cast<QLineEdit*>(sender);
     if (edit->text().isEmpty())
@@ -165,19 +165,19 @@ void TFBlende::EditExit(QWidget* sender)
     DrawOrificeSketch(OrificeBore, OrificeDiameter);
 }
 
-QChar TFBlende::FormKeyPress(QWidget*, QChar key)
+QChar OrificeDialog::FormKeyPress(QWidget*, QChar key)
 {
     // Enter never moves on; the comma and the full stop both type the decimal separator in force; no
     // sign, no exponent.
     return platform::DecimalNumberKey(key);
 }
 
-void TFBlende::SpeedButton1Click()
+void OrificeDialog::SpeedButton1Click()
 {
     close();
 }
 
-void TFBlende::closeEvent(QCloseEvent* event)
+void OrificeDialog::closeEvent(QCloseEvent* event)
 {
     // Closing applies the box in progress as leaving it would, when the boxes no longer hold what was
     // last read (Reset, or a value typed and not yet left): the result handed over to the main window is
@@ -190,7 +190,7 @@ void TFBlende::closeEvent(QCloseEvent* event)
     platform::Form::closeEvent(event);
 }
 
-bool TFBlende::inputsAsRead() const
+bool OrificeDialog::inputsAsRead() const
 {
     const auto readsAs = [](const QLineEdit* edit, float value) {
         try {
@@ -203,14 +203,14 @@ bool TFBlende::inputsAsRead() const
            readsAs(EDH, OrificeHeadLoss);
 }
 
-void TFBlende::SpeedButton2Click()
+void OrificeDialog::SpeedButton2Click()
 {
     // Only the inputs: readouts, sketch and state stay until a box is left.
     for (QLineEdit* edit : {EFStrom, EDurchm, EDH})
         edit->setText(QStringLiteral("0"));
 }
 
-void TFBlende::ClearOrificeResult(bool showMessage)
+void OrificeDialog::ClearOrificeResult(bool showMessage)
 {
     clearSketch();
     STzeta->setText(QStringLiteral("0"));
@@ -219,12 +219,12 @@ void TFBlende::ClearOrificeResult(bool showMessage)
                               QStringLiteral("Falsche Eingabe"), platform::MessageIcon::None);
 }
 
-float TFBlende::ComputeOrificeBore() const
+float OrificeDialog::ComputeOrificeBore() const
 {
     return orifice::ComputeOrificeBore(OrificeStartBore, OrificeDiameter, OrificeFlow, OrificeHeadLoss);
 }
 
-void TFBlende::clearSketch()
+void OrificeDialog::clearSketch()
 {
     platform::Canvas& c = PaintBox1->canvas();
     c.setPenMode(platform::PenMode::Copy);
@@ -233,7 +233,7 @@ void TFBlende::clearSketch()
     PaintBox1->update();
 }
 
-void TFBlende::DrawOrificeSketch(float bore, float diameter)
+void OrificeDialog::DrawOrificeSketch(float bore, float diameter)
 {
     platform::Canvas& c = PaintBox1->canvas();
     c.setPenMode(platform::PenMode::Copy);

@@ -1,5 +1,6 @@
 #include "scale/geometry.h"
 
+#include "hydraulics/units.h"
 #include "platform/number_text.h"
 
 #include <cmath>
@@ -116,7 +117,7 @@ QString VelocityText(double velocity)
 
 QString FlowText(double flowM3h, bool unitsM3h)
 {
-    const double f = unitsM3h ? 1.0 : 3.6;
+    const double f = unitsM3h ? 1.0 : hydraulics::LitresPerSecondToM3h<double>;
     return numtext::FormatPattern(flowM3h / f, flowM3h < 10 * f ? "  #0.00" : " ###0.0");
 }
 

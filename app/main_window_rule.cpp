@@ -87,7 +87,7 @@ void MainWindow::showReynoldsWarning(const hydraulics::HeadLossResult& result)
     case hydraulics::ReynoldsBand::Unusable:
         platform::SetColor(LbDh, QColor(255, 0, 0));
         Header1->setSectionText(0, i18n::LoadText(base + UnusableTextId));
-        Header1->setSectionText(1, hydraulics::ReynoldsText(result.reynolds));
+        Header1->setSectionText(1, scale::ReynoldsText(result.reynolds));
         break;
     }
 }

@@ -2,8 +2,6 @@
 
 #include "hydraulics/units.h"
 
-#include "platform/number_text.h"
-
 #include <cmath>
 
 namespace hydraulics {
@@ -56,11 +54,6 @@ HeadLossResult HeadLoss(const FlowState& state, bool report, double velocity)
     if (report)
         r.band = JudgeReynolds(r.reynolds);
     return r;
-}
-
-QString ReynoldsText(double reynolds)
-{
-    return QStringLiteral(" Re = ") + numtext::FormatPattern(reynolds, "#,000E-00");
 }
 
 bool IsComputable(const FlowState& state)

@@ -6,8 +6,6 @@
 // double precision and the caller narrows when it stores a result back into the state.
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
 #include <optional>
 
@@ -55,9 +53,6 @@ struct HeadLossResult {
 // Head loss over PipeLength plus the local losses ZetaSum at velocity v. With `report` the Reynolds
 // number is judged as well; the model itself changes nothing outside.
 HeadLossResult HeadLoss(const FlowState& state, bool report, double velocity);
-
-// " Re = " followed by the Reynolds number in the pattern "#,000E-00" with the user's separators.
-QString ReynoldsText(double reynolds);
 
 // True when the formulas give finite, meaningful results for this state: a positive, finite
 // diameter and viscosity. A rejected input can leave a zero or negative value in the state.

@@ -121,4 +121,9 @@ QString FlowText(double flowM3h, bool unitsM3h)
     return numtext::FormatPattern(flowM3h / f, flowM3h < 10 * f ? "  #0.00" : " ###0.0");
 }
 
+QString ReynoldsText(double reynolds)
+{
+    return QStringLiteral(" Re = ") + numtext::FormatPattern(reynolds, "#,000E-00");
+}
+
 } // namespace scale

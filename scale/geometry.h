@@ -1,5 +1,5 @@
 // Slide-rule geometry: the mapping between velocity and x on the scales, the scale factors of the
-// three rows, and the texts of the three readouts. Pure arithmetic, no drawing.
+// three rows, and the texts of the readouts and the Reynolds warning. Pure arithmetic, no drawing.
 //
 // x is in the scale box's coordinates: 0.1 m/s at x = 10, 1 m/s at DecadeWidth + 10, 10 m/s at
 // 2 · DecadeWidth + 10. "Rounded" is to the nearest integer, halves to even. log10 a is taken as
@@ -55,5 +55,7 @@ std::optional<int> TickX(const RowScale& row, int n, int shift);
 QString HeadLossText(double headLoss);           // "#0.0  " below 100, "##0   " from 100 on
 QString VelocityText(double velocity);           // "  #0.00 "
 QString FlowText(double flowM3h, bool unitsM3h); // "  #0.00" below 10 of the unit, else " ###0.0"
+// The Reynolds warning's number: " Re = " followed by the Reynolds number in the pattern "#,000E-00".
+QString ReynoldsText(double reynolds);
 
 } // namespace scale

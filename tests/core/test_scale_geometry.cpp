@@ -258,3 +258,20 @@ TEST(LabelInsideBox, LabelMustLieWhollyInsideTheBox)
     for (const auto& c : cases)
         EXPECT_EQ(scale::LabelInsideBox(c.x, c.width, 520), c.inside) << c.x << " " << c.width;
 }
+
+TEST(ReadoutTexts, ReynoldsText)
+{
+    struct Case { double re; const char* comma; const char* german; };
+    const Case cases[] = {
+        {1500, " Re = 1,500E00", " Re = 1.500E00"},
+        {2299, " Re = 2,299E00", " Re = 2.299E00"},
+        {150, " Re = 1,500E-01", " Re = 1.500E-01"},
+        {12345678, " Re = 1,235E04", " Re = 1.235E04"},
+    };
+    for (const Case& c : cases) {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(scale::ReynoldsText(c.re).toStdString(), c.comma);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(scale::ReynoldsText(c.re).toStdString(), c.german);
+    }
+}

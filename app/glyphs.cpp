@@ -2,6 +2,8 @@
 // it has no antialiasing blends and stays crisp at any device pixel ratio.
 #include "app/glyphs.h"
 
+#include "platform/colours.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -22,20 +24,20 @@ using Art = std::vector<std::string_view>;
 QColor PaletteColour(char letter)
 {
     switch (letter) {
-    case 'k': return QColor(0, 0, 0);
-    case 'w': return QColor(255, 255, 255);
-    case 'g': return QColor(128, 128, 128);
-    case 's': return QColor(192, 192, 192);
+    case 'k': return colours::Black;
+    case 'w': return colours::White;
+    case 'g': return colours::Gray;
+    case 's': return colours::Silver;
     case 'd': return QColor(96, 48, 0);      // dark brown
     case 'b': return QColor(160, 90, 30);    // brown
     case 'o': return QColor(208, 148, 80);   // light brown
     case 'y': return QColor(255, 204, 0);    // brass
     case 'r': return QColor(224, 0, 0);
-    case 'n': return QColor(0, 0, 128);      // navy
+    case 'n': return colours::Navy;      // navy
     case 'u': return QColor(64, 144, 232);   // sea blue
-    case 'c': return QColor(0, 255, 255);
+    case 'c': return colours::Aqua;
     case 'G': return QColor(0, 144, 0);      // land green
-    case 't': return QColor(0, 128, 128);    // teal
+    case 't': return colours::Teal;    // teal
     default: return {};
     }
 }
@@ -308,7 +310,7 @@ platform::GlyphPainter Fractions(std::vector<FractionCell> cells, int imageWidth
         const QRect image(area.left() + (area.width() - imageWidth) / 2, area.top() + (area.height() - 16) / 2,
                           imageWidth, 16);
         const bool olive = state == GlyphState::Disabled || state == GlyphState::Pressed;
-        const QColor ink = state == GlyphState::Down ? QColor(255, 255, 0) : QColor(0, 0, 0);
+        const QColor ink = state == GlyphState::Down ? colours::Yellow : colours::Black;
         const int n = int(cells.size());
         p.save();
         p.setClipRect(area & image, Qt::IntersectClip); // a narrow button cuts the picture, as a bitmap would be cut

@@ -3,6 +3,7 @@
 
 #include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
+#include "i18n/tags.h"
 #include "platform/bevel.h"
 #include "platform/focus_tracker.h"
 #include "platform/guard.h"
@@ -33,7 +34,7 @@ constexpr int HeaderHeight = 17;
 MainWindow::MainWindow(QWidget* parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    platform::SetTag(this, 1);
+    platform::SetTag(this, Tag::MainWindow);
     setClientSize(558, LaidOutClientHeight);
     createControls();
     Rule = std::make_unique<scale::SlideRule>(PaintBox1->canvas(), PaintBox2->canvas());

@@ -5,7 +5,9 @@
 #include "app/main_window_calc.h"
 #include "hydraulics/units.h"
 #include "i18n/i18n.h"
+#include "i18n/tags.h"
 #include "platform/colour.h"
+#include "platform/colours.h"
 #include "platform/focus_tracker.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
@@ -83,7 +85,7 @@ QChar MainWindow::EditKeyPress(QWidget* sender, QChar key)
 
 void MainWindow::EditEnter(QWidget* sender)
 {
-    platform::SetColor(MarkOf(*this, sender), Qt::yellow);
+    platform::SetColor(MarkOf(*this, sender), colours::Yellow);
 }
 
 void MainWindow::EditExit(QWidget* sender)
@@ -144,13 +146,13 @@ void MainWindow::Btn1Click()
     if (UnitsM3h) {
         UnitsM3h = false;
         Btn1->setOuterBevel(platform::Bevel::Lowered);
-        Btn1->setColor(QColor(0, 255, 255));
-        platform::SetTag(Btn1, 33);
+        Btn1->setColor(colours::Aqua);
+        platform::SetTag(Btn1, Tag::FlowUnitLitres);
     } else {
         UnitsM3h = true;
         Btn1->setOuterBevel(platform::Bevel::Raised);
         Btn1->setColor(palette().color(QPalette::Button));
-        platform::SetTag(Btn1, 17);
+        platform::SetTag(Btn1, Tag::FlowUnitM3h);
     }
     i18n::ApplyComponentText(i18n::LanguageBase(), Btn1);
     DrawScales();

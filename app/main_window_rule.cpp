@@ -2,7 +2,9 @@
 #include "app/main_window.h"
 
 #include "i18n/i18n.h"
+#include "i18n/tags.h"
 #include "platform/colour.h"
+#include "platform/colours.h"
 #include "platform/header.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
@@ -20,10 +22,6 @@
 #include <limits>
 
 namespace {
-
-// Text ids of the two warnings, from the language base.
-constexpr int InaccurateTextId = 90;
-constexpr int UnusableTextId = 91;
 
 // Only these platforms let a program move the pointer; offscreen has none, Wayland forbids it.
 bool CanMovePointer()
@@ -80,13 +78,13 @@ void MainWindow::showReynoldsWarning(const hydraulics::HeadLossResult& result)
         Header1->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Inaccurate:
-        platform::SetColor(LbDh, QColor(255, 0, 255));
-        Header1->setSectionText(0, i18n::LoadText(base + InaccurateTextId));
+        platform::SetColor(LbDh, colours::Fuchsia);
+        Header1->setSectionText(0, i18n::LoadText(base + TextId::InaccurateWarning));
         Header1->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Unusable:
-        platform::SetColor(LbDh, QColor(255, 0, 0));
-        Header1->setSectionText(0, i18n::LoadText(base + UnusableTextId));
+        platform::SetColor(LbDh, colours::Red);
+        Header1->setSectionText(0, i18n::LoadText(base + TextId::UnusableWarning));
         Header1->setSectionText(1, scale::ReynoldsText(result.reynolds));
         break;
     }

@@ -2,6 +2,8 @@
 
 #include "app/main_window.h"
 #include "i18n/i18n.h"
+#include "i18n/tags.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/image.h"
@@ -47,11 +49,11 @@ LanguageDialog::LanguageDialog(MainWindow* owner) : platform::Form(owner)
 
 void LanguageDialog::FormCreate()
 {
-    const int count = i18n::LoadNumber(1000);
+    const int count = i18n::LoadNumber(TextId::LanguageCount);
     ComboBox1->clear();
     ComboBox1->addItem(QStringLiteral("Automatic"));
     for (int i = 1; i <= count; ++i)
-        ComboBox1->addItem(i18n::LoadText(1000 + i));
+        ComboBox1->addItem(i18n::LoadText(TextId::LanguageNames + i));
     ComboBox1->setCurrentIndex(0);
 }
 
@@ -69,7 +71,7 @@ QImage LanguageDialog::GlobePicture(qreal devicePixelRatio)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF ball(2.5, 2.5, 37, 37);
-    p.setPen(QPen(QColor(0, 0, 128), 1.5));
+    p.setPen(QPen(colours::Navy, 1.5));
     p.setBrush(QColor(80, 150, 230));
     p.drawEllipse(ball);
     // Continents in green, meridians and parallels in dark blue.
@@ -81,7 +83,7 @@ QImage LanguageDialog::GlobePicture(qreal devicePixelRatio)
     land.moveTo(24, 20); land.cubicTo(30, 16, 36, 20, 34, 28); land.cubicTo(30, 34, 26, 32, 24, 20);
     p.drawPath(land);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 128), 1));
+    p.setPen(QPen(colours::Navy, 1));
     p.drawEllipse(QRectF(13, 2.5, 16, 37));
     p.drawLine(QPointF(21, 2.5), QPointF(21, 39.5));
     p.drawLine(QPointF(2.5, 21), QPointF(39.5, 21));

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/glyphs.h"
 #include "i18n/i18n.h"
+#include "i18n/tags.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/key_filter.h"
@@ -26,7 +27,7 @@ constexpr int GridRows = 18; // heading, sixteen fixtures, sum
 LoadUnitDialog::LoadUnitDialog(MainWindow* owner) : platform::Form(owner)
 {
     setObjectName(QStringLiteral("FBelW"));
-    platform::SetTag(this, 201);
+    platform::SetTag(this, Tag::LoadUnitDialog);
     setClientSize(275, 384);
     setFont(platform::ShellDlgFont(11));
     createControls();
@@ -49,36 +50,36 @@ void LoadUnitDialog::createControls()
 {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    platform::SetTag(ComboBox1, 211);
+    platform::SetTag(ComboBox1, Tag::DwellingTypeBox);
     ComboBox1->setGeometry(168, 1, 98, 21);
     ComboBox1->setMaxVisibleItems(2);
 
-    Label3 = makeLabel("Label3", 203, 8, 7);
+    Label3 = makeLabel("Label3", Tag::LoadUnitsPerDwellingLabel, 8, 7);
 
     StringGrid1 = new platform::StringGrid(GridColumns, GridRows, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(8, 24, 258, 291);
 
-    Label1 = makeLabel("Label1", 205, 15, 330);
+    Label1 = makeLabel("Label1", Tag::DwellingsLabel, 15, 330);
     Einheiten = new QLineEdit(QStringLiteral("1"), this);
     Einheiten->setObjectName(QStringLiteral("Einheiten"));
     Einheiten->setGeometry(96, 328, 52, 21);
 
-    Label2 = makeLabel("Label2", 207, 16, 361);
+    Label2 = makeLabel("Label2", Tag::DemandLabel, 16, 361);
     L_S = new platform::StaticText(this);
     L_S->setObjectName(QStringLiteral("L_S"));
     L_S->setGeometry(96, 360, 40, 17);
     L_S->setText(QStringLiteral("0"));
-    Label4 = makeLabel("Label4", 33, 141, 361);
+    Label4 = makeLabel("Label4", Tag::FlowUnitLitres, 141, 361);
     m3_h = new platform::StaticText(this);
     m3_h->setObjectName(QStringLiteral("m3_h"));
     m3_h->setGeometry(169, 360, 40, 17);
     m3_h->setText(QStringLiteral("0"));
-    Label5 = makeLabel("Label5", 17, 214, 361);
+    Label5 = makeLabel("Label5", Tag::FlowUnitM3h, 214, 361);
 
     BtnClose = new platform::SpeedButton(this);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
-    platform::SetTag(BtnClose, 209);
+    platform::SetTag(BtnClose, Tag::LoadUnitCloseButton);
     BtnClose->setGeometry(248, 357, 20, 20);
     BtnClose->setGlyph(glyphs::Door(), 2);
 

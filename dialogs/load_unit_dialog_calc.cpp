@@ -1,5 +1,7 @@
 #include "dialogs/load_unit_dialog_calc.h"
 
+#include "platform/rounding.h"
+
 #include <cmath>
 #include <limits>
 
@@ -94,21 +96,26 @@ QString DemandText(double factor, const QString& dwellings, float loadUnitSum)
     return DemandText(factor, dwellings, loadUnitSum, numtext::Separators::current());
 }
 
-int RoundHalfEven(double value)
+namespace {
+
+// Grid metrics are rounded halves to even.
+int Rounded(double value)
 {
-    return static_cast<int>(std::nearbyint(value)); // the default rounding mode: to nearest, ties to even
+    return platform::RoundHalfEven(value).value_or(0);
 }
+
+} // namespace
 
 int DefaultRowHeight(int gridHeight, int rows)
 {
-    return RoundHalfEven(double(gridHeight - 21) / rows);
+    return Rounded(double(gridHeight - 21) / rows);
 }
 
 std::array<int, 4> ColumnWidths(int gridWidth)
 {
     const double inner = gridWidth - 8;
-    return {RoundHalfEven(0.12 * inner), RoundHalfEven(0.64 * inner), RoundHalfEven(0.12 * inner),
-            RoundHalfEven(0.12 * inner)};
+    return {Rounded(0.12 * inner), Rounded(0.64 * inner), Rounded(0.12 * inner),
+            Rounded(0.12 * inner)};
 }
 
 } // namespace loadunits

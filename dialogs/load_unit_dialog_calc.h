@@ -71,9 +71,8 @@ static_assert(CubicMetresPerHour == 0.9);
 QString DemandText(double factor, const QString& dwellings, float loadUnitSum, const numtext::Separators& sep);
 QString DemandText(double factor, const QString& dwellings, float loadUnitSum);
 
-// Grid metrics: rounded to the nearest integer, halves to even.
-int RoundHalfEven(double value);
-// The row height that lets `rows` rows fill a grid of this outer height (21 pixels of borders and lines).
+// Grid metrics, rounded halves to even. The row height that lets `rows` rows fill a grid of this outer
+// height (21 pixels of borders and lines).
 int DefaultRowHeight(int gridHeight, int rows);
 // Widths of the four columns (count, name, load value, total): 12 %, 64 %, 12 %, 12 % of width − 8.
 std::array<int, 4> ColumnWidths(int gridWidth);

@@ -3,8 +3,10 @@
 #include "app/main_window.h"
 #include "app/glyphs.h"
 #include "dialogs/orifice_dialog_calc.h"
+#include "i18n/tags.h"
 #include "platform/colour.h"
 #include "platform/canvas.h"
+#include "platform/colours.h"
 #include "platform/focus_tracker.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -29,7 +31,7 @@ constexpr double LitresPerSecondToM3h = 3.6;
 OrificeDialog::OrificeDialog(MainWindow* owner) : platform::Form(owner), Owner(owner)
 {
     setObjectName(QStringLiteral("FBlende"));
-    platform::SetTag(this, 101);
+    platform::SetTag(this, Tag::OrificeDialog);
     setFont(platform::ShellDlgFont(11));
     setClientSize(250, 123);
     createControls();
@@ -86,14 +88,14 @@ void OrificeDialog::createControls()
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(149, 22, 96, 96);
     PaintBox1->canvas().setFont(font());
-    LbFStrom = makeLabel("LbFStrom", 103, 6);
-    LbDurchm = makeLabel("LbDurchm", 105, 30);
-    LbDH = makeLabel("LbDH", 107, 54);
-    LbBlende = makeLabel("LbBlende", 109, 78);
-    LbZeta = makeLabel("LbZeta", 111, 102);
-    SpeedButton1 = makeSpeedButton("SpeedButton1", 113, 227);
+    LbFStrom = makeLabel("LbFStrom", Tag::OrificeFlowLabel, 6);
+    LbDurchm = makeLabel("LbDurchm", Tag::OrificeDiameterLabel, 30);
+    LbDH = makeLabel("LbDH", Tag::OrificeHeadLossLabel, 54);
+    LbBlende = makeLabel("LbBlende", Tag::OrificeBoreLabel, 78);
+    LbZeta = makeLabel("LbZeta", Tag::OrificeZetaLabel, 102);
+    SpeedButton1 = makeSpeedButton("SpeedButton1", Tag::OrificeCloseButton, 227);
     SpeedButton1->setGlyph(glyphs::Door(), 1);
-    SpeedButton2 = makeSpeedButton("SpeedButton2", 115, 206);
+    SpeedButton2 = makeSpeedButton("SpeedButton2", Tag::OrificeResetButton, 206);
     SpeedButton2->setGlyph(glyphs::Reset(), 1);
     setTabOrder(EFStrom, EDurchm);
     setTabOrder(EDurchm, EDH);
@@ -131,7 +133,7 @@ void OrificeDialog::FormShow()
 
 void OrificeDialog::EditEnter(QWidget* sender)
 {
-    platform::SetColor(static_cast<QLineEdit*>(sender), Qt::yellow);
+    platform::SetColor(static_cast<QLineEdit*>(sender), colours::Yellow);
 }
 
 void OrificeDialog::EditExit(QWidget* sender)

@@ -1,5 +1,6 @@
 #include "i18n/i18n.h"
 
+#include "i18n/tags.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/panel.h"
@@ -91,10 +92,10 @@ void SelectAutomaticLanguage()
         wanted = QStringLiteral("English");
     else if (primary == 25)
         wanted = QStringLiteral("Russian");
-    const int count = LoadNumber(1000);
+    const int count = LoadNumber(TextId::LanguageCount);
     int n = 1;
     for (int i = 1; i <= count; ++i) {
-        if (LoadText(1000 + i) == wanted)
+        if (LoadText(TextId::LanguageNames + i) == wanted)
             n = i; // the loop runs to the end: among equal names the last one wins
     }
     ApplyLanguage(n);
@@ -110,7 +111,7 @@ void ApplyLanguage(int n)
     s.LanguageBase = 10000 + 1000 * n;
     s.LanguageCharset = LoadNumber(2000 + n);
     SetScreenFonts();
-    s.HelpFile = QStringLiteral("brisvane-") + LoadText(1000 + n) + QStringLiteral(".hlp");
+    s.HelpFile = QStringLiteral("brisvane-") + LoadText(TextId::LanguageNames + n) + QStringLiteral(".hlp");
     for (const QPointer<QWidget>& window : Windows()) {
         if (!window)
             continue;

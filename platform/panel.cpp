@@ -1,6 +1,7 @@
 #include "platform/panel.h"
 
 #include "platform/accessible.h"
+#include "platform/colours.h"
 #include "platform/key_hint.h"
 
 #include <QMouseEvent>
@@ -13,8 +14,8 @@ void DrawBevel(QPainter& p, const QRect& r, Bevel bevel)
 {
     if (bevel == Bevel::None || r.width() < 2 || r.height() < 2)
         return;
-    const QColor light = bevel == Bevel::Raised ? QColor(255, 255, 255) : QColor(128, 128, 128);
-    const QColor dark = bevel == Bevel::Raised ? QColor(128, 128, 128) : QColor(255, 255, 255);
+    const QColor light = bevel == Bevel::Raised ? colours::White : colours::Gray;
+    const QColor dark = bevel == Bevel::Raised ? colours::Gray : colours::White;
     p.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), light);
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);

@@ -38,19 +38,6 @@ std::optional<RowScale> RowFromAnchors(long double a, long double b, int decadeW
 
 } // namespace
 
-std::optional<int> RoundPixel(long double x)
-{
-    if (std::isnan(x))
-        return std::nullopt;
-    const long double limit = PixelLimit;
-    if (x >= limit)
-        return PixelLimit;
-    if (x <= -limit)
-        return -PixelLimit;
-    // The default rounding mode rounds halves to even; rint does it without saving the FP environment.
-    return static_cast<int>(std::rint(x));
-}
-
 long double Log10(long double a)
 {
     return std::log(a) / std::log(10.0L);

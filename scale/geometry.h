@@ -7,6 +7,7 @@
 #pragma once
 
 #include "hydraulics/flow_model.h"
+#include "platform/rounding.h"
 
 #include <QString>
 
@@ -18,7 +19,10 @@ namespace scale {
 constexpr int PixelLimit = 1 << 20;
 
 // Rounds to the nearest integer, halves to even, clamped to ±PixelLimit; NaN gives nullopt.
-std::optional<int> RoundPixel(long double x);
+inline std::optional<int> RoundPixel(long double x)
+{
+    return platform::RoundHalfEven(x, PixelLimit);
+}
 
 // log10 a as ln a / ln 10.
 long double Log10(long double a);

@@ -1,4 +1,5 @@
 #include "dialogs/load_unit_dialog_calc.h"
+#include "platform/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +192,7 @@ TEST(LoadUnitsCalc, GridMetricsRoundHalvesToEven)
     EXPECT_EQ(DefaultRowHeight(48, 18), 2); // 1.5
     EXPECT_EQ(DefaultRowHeight(66, 18), 2); // 2.5
     EXPECT_EQ(ColumnWidths(258), (std::array<int, 4>{30, 160, 30, 30}));
-    EXPECT_EQ(RoundHalfEven(0.5), 0);
-    EXPECT_EQ(RoundHalfEven(-2.5), -2);
-    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(platform::RoundHalfEven(0.5), 0);
+    EXPECT_EQ(platform::RoundHalfEven(-2.5), -2);
+    EXPECT_EQ(platform::RoundHalfEven(3.5), 4);
 }

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "dialogs/language_dialog.h"
+#include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "platform/bevel.h"
@@ -51,6 +52,8 @@ MainWindow::~MainWindow()
 void MainWindow::setDialogs(OrificeDialog* orifice, LoadUnitDialog* loadUnits, LanguageDialog* language)
 {
     OrificeWindow = orifice;
+    if (OrificeWindow)
+        OrificeWindow->setInputSource([this] { return OrificeDialogInputs{EQ->text(), ED->text(), UnitsM3h}; });
     LoadUnitWindow = loadUnits;
     LanguageWindow = language;
 }

@@ -1,12 +1,12 @@
 // The main window's controls at their places, sizes, fonts and tags.
 #include "app/main_window.h"
 
-#include "app/glyphs.h"
 #include "i18n/tags.h"
-#include "platform/colour.h"
 #include "platform/bevel.h"
+#include "platform/colour.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
+#include "platform/glyphs.h"
 #include "platform/header.h"
 #include "platform/image.h"
 #include "platform/paint_box.h"

@@ -3,7 +3,6 @@
 
 #include "dialogs/load_unit_dialog.h"
 #include "app/main_window_calc.h"
-#include "platform/static_text.h"
 
 #include <QLineEdit>
 
@@ -16,7 +15,8 @@ void MainWindow::BtnBWClick()
     // Only a demand greater than 0 is taken over: with "0" (no demand) or a demand that is no number
     // ("---" for a pasted negative count) the flow box keeps what it holds. The flow is taken over in the
     // unit the box shows and applied by the exit handling when the focus next leaves an input.
-    const QString demand = UnitsM3h ? LoadUnitWindow->m3_h->text() : LoadUnitWindow->L_S->text();
+    const LoadUnitDemand shown = LoadUnitWindow->demand();
+    const QString demand = UnitsM3h ? shown.cubicMetresPerHour : shown.litresPerSecond;
     if (inputs::PositiveNumber(demand))
         EQ->setText(demand);
     EQ->setFocus(Qt::OtherFocusReason);

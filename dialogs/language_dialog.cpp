@@ -1,6 +1,5 @@
 #include "dialogs/language_dialog.h"
 
-#include "app/main_window.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "platform/colours.h"
@@ -14,7 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-LanguageDialog::LanguageDialog(MainWindow* owner) : platform::Form(owner)
+LanguageDialog::LanguageDialog(QWidget* parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("FormI18N"));
     setWindowTitle(QStringLiteral("Language Selection"));

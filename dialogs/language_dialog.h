@@ -6,7 +6,6 @@
 
 class QComboBox;
 class QLabel;
-class MainWindow;
 
 namespace platform {
 class Image;
@@ -16,7 +15,7 @@ class SpeedButton;
 class LanguageDialog : public platform::Form {
     Q_OBJECT
 public:
-    explicit LanguageDialog(MainWindow* owner);
+    explicit LanguageDialog(QWidget* parent);
 
     platform::Image* Image1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -1,10 +1,9 @@
 #include "dialogs/load_unit_dialog.h"
 
-#include "app/main_window.h"
-#include "app/glyphs.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "platform/fonts.h"
+#include "platform/glyphs.h"
 #include "platform/guard.h"
 #include "platform/key_filter.h"
 #include "platform/number_text.h"
@@ -24,7 +23,7 @@ constexpr int GridRows = 18; // heading, sixteen fixtures, sum
 
 } // namespace
 
-LoadUnitDialog::LoadUnitDialog(MainWindow* owner) : platform::Form(owner)
+LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("FBelW"));
     platform::SetTag(this, Tag::LoadUnitDialog);
@@ -195,6 +194,11 @@ QChar LoadUnitDialog::FormKeyPress(QChar Key)
 void LoadUnitDialog::BtnCloseClick()
 {
     close();
+}
+
+LoadUnitDemand LoadUnitDialog::demand() const
+{
+    return {L_S->text(), m3_h->text()};
 }
 
 void LoadUnitDialog::WriteFixtureTexts()

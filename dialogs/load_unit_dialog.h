@@ -12,7 +12,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class MainWindow;
 
 namespace platform {
 class SpeedButton;
@@ -20,10 +19,19 @@ class StaticText;
 class StringGrid;
 } // namespace platform
 
+// The demand the dialog shows, in both units, as its readouts write it ("0" for no demand, "---" for none
+// that can be computed).
+struct LoadUnitDemand {
+    QString litresPerSecond;
+    QString cubicMetresPerHour;
+};
+
 class LoadUnitDialog : public platform::Form {
     Q_OBJECT
 public:
-    explicit LoadUnitDialog(MainWindow* owner);
+    explicit LoadUnitDialog(QWidget* parent);
+
+    LoadUnitDemand demand() const;
 
     // Controls, in layout order.
     QComboBox* ComboBox1 = nullptr;

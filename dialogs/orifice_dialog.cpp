@@ -1,14 +1,14 @@
 #include "dialogs/orifice_dialog.h"
 
-#include "app/main_window.h"
-#include "app/glyphs.h"
 #include "dialogs/orifice_dialog_calc.h"
+#include "hydraulics/units.h"
 #include "i18n/tags.h"
-#include "platform/colour.h"
 #include "platform/canvas.h"
+#include "platform/colour.h"
 #include "platform/colours.h"
 #include "platform/focus_tracker.h"
 #include "platform/fonts.h"
+#include "platform/glyphs.h"
 #include "platform/guard.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
@@ -22,13 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-constexpr double LitresPerSecondToM3h = 3.6;
-
-} // namespace
-
-OrificeDialog::OrificeDialog(MainWindow* owner) : platform::Form(owner), Owner(owner)
+OrificeDialog::OrificeDialog(QWidget* parent) : platform::Form(parent)
 {
     setObjectName(QStringLiteral("FBlende"));
     platform::SetTag(this, Tag::OrificeDialog);
@@ -121,14 +115,25 @@ void OrificeDialog::FormShow()
 {
     // Only the readouts keep an earlier result; its sketch is not kept from one showing to the next.
     clearSketch();
-    if (!Owner)
+    if (!InputSource)
         return;
-    if (Owner->UnitsM3h)
-        EFStrom->setText(Owner->EQ->text());
+    const OrificeDialogInputs inputs = InputSource();
+    if (inputs.unitsM3h)
+        EFStrom->setText(inputs.flowText);
     else
-        EFStrom->setText(
-            numtext::FormatFixed(numtext::StrToFloat(Owner->EQ->text()) * LitresPerSecondToM3h, 2));
-    EDurchm->setText(Owner->ED->text());
+        EFStrom->setText(numtext::FormatFixed(
+            numtext::StrToFloat(inputs.flowText) * hydraulics::LitresPerSecondToM3h<double>, 2));
+    EDurchm->setText(inputs.diameterText);
+}
+
+void OrificeDialog::setInputSource(std::function<OrificeDialogInputs()> source)
+{
+    InputSource = std::move(source);
+}
+
+OrificeDialogResult OrificeDialog::result() const
+{
+    return {STzeta->text(), EDurchm->text()};
 }
 
 void OrificeDialog::EditEnter(QWidget* sender)

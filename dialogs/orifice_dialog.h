@@ -1,14 +1,17 @@
 // The orifice dialog: sizes a throttling orifice plate for a wanted head loss. The user gives the flow,
 // the pipe's inner diameter and the head loss; leaving any of the three boxes computes the loss
 // coefficient and the bore and draws a dimensioned sketch. The main window opens it modally and takes
-// the loss coefficient and the diameter over as texts (MainWindow::BtnBlendeClick).
+// the loss coefficient and the diameter over as texts.
 #pragma once
 
 #include "platform/form.h"
 
+#include <QString>
+
+#include <functional>
+
 class QLabel;
 class QLineEdit;
-class MainWindow;
 
 namespace platform {
 class FocusTracker;
@@ -17,17 +20,36 @@ class SpeedButton;
 class StaticText;
 } // namespace platform
 
+// What the dialog starts from each time it is shown: the flow and the pipe diameter as the main window
+// shows them, with the flow's unit.
+struct OrificeDialogInputs {
+    QString flowText;
+    QString diameterText;
+    bool unitsM3h = true; // false: the flow is in l/s and the dialog converts it to m³/h
+};
+
+// What the dialog hands over when it closes: the loss coefficient as its readout shows it ("0" when there
+// is no valid result) and the pipe diameter as its box holds it.
+struct OrificeDialogResult {
+    QString zetaText;
+    QString diameterText;
+};
+
 class OrificeDialog : public platform::Form {
     Q_OBJECT
 public:
-    explicit OrificeDialog(MainWindow* owner);
+    explicit OrificeDialog(QWidget* parent);
+
+    // Where the dialog reads its inputs from each time it is shown; without a source it keeps its boxes.
+    void setInputSource(std::function<OrificeDialogInputs()> source);
+    OrificeDialogResult result() const;
 
     // Controls, in layout order.
     QLineEdit* EFStrom = nullptr;           // Q in m³/h
     QLineEdit* EDurchm = nullptr;           // D in mm
     QLineEdit* EDH = nullptr;               // Δh in m
     platform::StaticText* STD = nullptr;    // the bore
-    platform::StaticText* STzeta = nullptr; // ζ; the main window's hand-over reads it
+    platform::StaticText* STzeta = nullptr; // ζ
     platform::PaintBox* PaintBox1 = nullptr;
     QLabel* LbFStrom = nullptr;
     QLabel* LbDurchm = nullptr;
@@ -71,6 +93,6 @@ private:
     platform::SpeedButton* makeSpeedButton(const char* name, int tag, int x);
     void clearSketch();
 
-    MainWindow* Owner;
+    std::function<OrificeDialogInputs()> InputSource;
     platform::FocusTracker* Focus = nullptr;
 };

@@ -1,6 +1,6 @@
 // The button pictures: painted inside the area they are given, crisp at device pixel ratio 2, greyed
 // when disabled, and the partial-flow pictures in their four images with the colours the user reads.
-#include "app/glyphs.h"
+#include "platform/glyphs.h"
 
 #include <QHash>
 #include <QImage>

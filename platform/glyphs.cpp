@@ -1,6 +1,6 @@
 // The button pictures are pixel art: every picture is a grid of logical pixels painted with fillRect, so
 // it has no antialiasing blends and stays crisp at any device pixel ratio.
-#include "app/glyphs.h"
+#include "platform/glyphs.h"
 
 #include "platform/colours.h"
 

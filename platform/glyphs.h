@@ -1,4 +1,4 @@
-// The pictures on the main window's buttons, painted in logical pixels so they stay crisp at any
+// The pictures on the windows' buttons, painted in logical pixels so they stay crisp at any
 // device pixel ratio.
 #pragma once
 

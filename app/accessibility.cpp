@@ -6,7 +6,6 @@
 #include "dialogs/unit_blende.h"
 #include "dialogs/unit_i18n.h"
 #include "platform/accessible.h"
-#include "platform/header.h"
 #include "platform/key_hint.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"

@@ -1,0 +1,276 @@
+// No number on screen reads as another: every number the program writes into a place of fixed width (the
+// main window's readouts and flow box, the dialogs' readouts, the load-unit grid's cells) is shown whole
+// or not at all, over a table of extreme inputs; and the readouts always show one state.
+#include "tests/gui/window_fixture.h"
+
+#include "dialogs/unit_belastung.h"
+#include "dialogs/unit_blende.h"
+#include "hydraulics/flow_model.h"
+#include "platform/header.h"
+#include "platform/number_text.h"
+#include "platform/number_text_fit.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/static_text.h"
+#include "platform/text_room.h"
+#include "scale/geometry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+const QString Mark = QString::fromUtf16(numtext::NoValueMark);
+
+std::string Quoted(const QString& text)
+{
+    return '"' + text.toStdString() + '"';
+}
+
+} // namespace
+
+class NumbersFitTest : public WindowTest {
+protected:
+    // Pastes `text` into the box and leaves it for the diameter box (or the flow box when it is the one).
+    void enter(QLineEdit* box, const QString& text)
+    {
+        clickInto(box);
+        box->setText(text);
+        clickInto(box == form->ED ? form->EQ : form->ED);
+    }
+
+    // A readout shows its number whole or the no-value mark.
+    void expectWholeOrMark(const QLabel* readout)
+    {
+        const QString text = readout->text();
+        EXPECT_TRUE(text == Mark ||
+                    numtext::FitsRoom(text, platform::TextRoom(readout), platform::AnchorOf(readout),
+                                      platform::TextWidthIn(readout)))
+            << readout->objectName().toStdString() << ' ' << Quoted(text);
+    }
+
+    // The flow box shows a whole number, which reads back as the flow held, to its shown digits.
+    void expectFlowBoxWhole()
+    {
+        const QString text = form->EQ->text();
+        EXPECT_TRUE(numtext::FitsRoom(text, platform::TextRoom(form->EQ), numtext::Anchor::Right,
+                                      platform::TextWidthIn(form->EQ)))
+            << Quoted(text);
+        const double shown = form->State.Flow / (form->UnitsM3h ? 1.0 : 3.6);
+        EXPECT_NEAR(numtext::StrToFloat(text), shown, 0.01 + 0.005 * shown) << Quoted(text);
+    }
+
+    // Velocity, head loss and warning all belong to the state the flow box shows, or none is shown.
+    void expectOneState()
+    {
+        const hydraulics::HeadLossResult loss =
+            hydraulics::HeadLoss(form->State, false, form->State.Velocity);
+        if (scale::HasResults(form->State, loss.headLoss)) {
+            const double fromFlow = hydraulics::VelocityFromFlow(form->State, form->State.Flow);
+            EXPECT_NEAR(form->State.Velocity, fromFlow, 1e-5 * fromFlow);
+            EXPECT_EQ(form->Lbv->text(),
+                      platform::ShownNumber(form->Lbv, scale::VelocityText(form->State.Velocity)));
+            EXPECT_EQ(form->LbDh->text(),
+                      platform::ShownNumber(form->LbDh, scale::HeadLossText(loss.headLoss)));
+        } else {
+            EXPECT_EQ(form->Lbv->text(), Mark);
+            EXPECT_EQ(form->LbDh->text(), Mark);
+            EXPECT_TRUE(form->Header1->sectionText(0).isEmpty());
+            EXPECT_TRUE(form->Header1->sectionText(1).isEmpty());
+        }
+    }
+
+    // A rejected input keeps the last accepted state on the readouts and the user's text in its box; only
+    // an accepted state is read back from the flow box.
+    void expectMainWindowSound()
+    {
+        expectWholeOrMark(form->Lbv);
+        expectWholeOrMark(form->LbDh);
+        if (!messages.empty())
+            return;
+        expectFlowBoxWhole();
+        expectOneState();
+    }
+};
+
+TEST_F(NumbersFitTest, MainWindowReadoutsAreWholeOrMarkedOverExtremeInputs)
+{
+    const struct {
+        const char* diameter;
+        const char* flow;
+        const char* viscosity;
+        bool litresPerSecond;
+    } cases[] = {
+        {"1e30", "7,07", "1", false},    {"1e-30", "7,07", "1", false},    {"5", "1e30", "1", false},
+        {"5", "99999", "1", false},      {"5", "1e30", "1", true},         {"100000", "1e30", "1", false},
+        {"1000000", "0,01", "1", false}, {"50", "7,07", "1e30", false},    {"50", "7,07", "0,1", false},
+        {"1e20", "1e38", "1", false},    {"5", "12345678", "1e-30", true}, {"3e38", "3e38", "3e38", false},
+        {"50", "1234567,8", "1", false}, {"50", "123456,7", "1", false},   {"50", "7,07", "1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("D ") + c.diameter + ", Q " + c.flow + ", ny " + c.viscosity +
+                     (c.litresPerSecond ? " l/s" : " m3/h"));
+        messages.clear();
+        if (form->UnitsM3h == c.litresPerSecond)
+            clickButton(form->Btn1);
+        enter(form->Eny, QString::fromLatin1(c.viscosity));
+        enter(form->EQ, QString::fromLatin1(c.flow));
+        enter(form->ED, QString::fromLatin1(c.diameter));
+        expectMainWindowSound();
+    }
+}
+
+TEST_F(NumbersFitTest, LargeLossCoefficientsAndLengthsAreWholeOrMarked)
+{
+    clickButton(form->BtnZeta);
+    const struct {
+        const char* zeta;
+        const char* length;
+    } cases[] = {{"1e30", "100"}, {"0", "1e30"}, {"99999", "99999"}, {"3e38", "3e38"}, {"123456", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("zeta ") + c.zeta + ", length " + c.length);
+        messages.clear();
+        enter(form->EZeta, QString::fromLatin1(c.zeta));
+        enter(form->ELaen, QString::fromLatin1(c.length));
+        expectMainWindowSound();
+    }
+}
+
+TEST_F(NumbersFitTest, DraggingAHugePipeKeepsTheFlowBoxWhole)
+{
+    for (const char* diameter : {"10000", "1000000", "1e15"}) {
+        SCOPED_TRACE(diameter);
+        messages.clear();
+        enter(form->ED, QString::fromLatin1(diameter));
+        form->PaintBox2MouseDown();
+        for (int x : {10, 260, 510}) {
+            form->PaintBox2MouseMove(x);
+            expectMainWindowSound();
+        }
+        form->PaintBox2MouseUp();
+    }
+}
+
+TEST_F(NumbersFitTest, DiameterTooLargeForAVelocityShowsNoResultsAtAll)
+{
+    // The velocity at 1e30 mm vanishes in 32 bits: neither the velocity of the earlier 50 mm nor a head
+    // loss or warning computed with it may stand beside the new inputs.
+    form->State.Velocity = 0.04f; // a warning on screen before
+    form->State.Flow = static_cast<float>(hydraulics::FlowFromVelocity(form->State, 0.04));
+    form->DrawScales();
+    ASSERT_FALSE(form->Header1->sectionText(0).isEmpty());
+    enter(form->ED, QStringLiteral("1e30"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form->Lbv->text(), Mark);
+    EXPECT_EQ(form->LbDh->text(), Mark);
+    EXPECT_TRUE(form->Header1->sectionText(0).isEmpty());
+    EXPECT_EQ(form->LbDh->palette().color(QPalette::Window), QColor(Qt::white));
+    enter(form->ED, QStringLiteral("50")); // mended: all results of the new state again
+    EXPECT_EQ(form->Lbv->text(), QStringLiteral("  0,04 "));
+    EXPECT_NE(form->LbDh->text(), Mark);
+}
+
+TEST_F(NumbersFitTest, ReadoutTooNarrowForItsNumberShowsTheMark)
+{
+    // The velocity readout holds `cells` characters of its fixed-pitch face: the widest velocity it shows
+    // has cells − 4 integer digits (a comma, two decimals and a trailing blank follow them).
+    const int cells = platform::TextRoom(form->Lbv) / platform::TextWidthIn(form->Lbv)(QStringLiteral("0"));
+    ASSERT_GE(cells, 8);
+    const float widest = static_cast<float>(std::pow(10.0, cells - 4) - 1);
+    const struct {
+        float velocity;
+        QString lbv;
+    } cases[] = {
+        {1, QStringLiteral("  1,00 ")},
+        {widest, scale::VelocityText(widest)},
+        {widest + 1, Mark},
+        {1e30f, Mark},
+    };
+    for (const auto& c : cases) {
+        form->State.Velocity = c.velocity;
+        form->State.Flow = static_cast<float>(hydraulics::FlowFromVelocity(form->State, c.velocity));
+        form->DrawScales();
+        EXPECT_EQ(form->Lbv->text(), c.lbv) << c.velocity;
+        expectMainWindowSound();
+    }
+}
+
+namespace {
+
+// A static text shows its whole text or the mark; its text, which other windows read, stays whole.
+void ExpectShownWholeOrMarked(const platform::StaticText* readout, const QString& text)
+{
+    EXPECT_EQ(readout->text(), text) << readout->objectName().toStdString();
+    const QString shown = readout->shownText();
+    if (shown == Mark)
+        EXPECT_FALSE(numtext::FitsRoom(text, platform::TextRoom(readout), numtext::Anchor::Right,
+                                       platform::TextWidthIn(readout)))
+            << Quoted(text) << " would fit";
+    else
+        EXPECT_EQ(shown, text) << readout->objectName().toStdString();
+}
+
+} // namespace
+
+TEST_F(NumbersFitTest, StaticTextShowsItsNumberWholeOrTheMark)
+{
+    platform::StaticText readout(form);
+    readout.setGeometry(0, 0, 40, 17);
+    EXPECT_EQ(readout.text(), QString());
+    EXPECT_EQ(readout.shownText(), QString());
+    for (const char* text : {"0", "0,599", "2,16", "1230", "123456", "12345678", "1,23E30 "}) {
+        readout.setText(QString::fromLatin1(text));
+        ExpectShownWholeOrMarked(&readout, QString::fromLatin1(text));
+    }
+    readout.setText(QStringLiteral("0,599"));
+    EXPECT_EQ(readout.shownText(), QStringLiteral("0,599"));
+    readout.setText(QStringLiteral("12345678"));
+    EXPECT_EQ(readout.shownText(), Mark);
+    // What the screen shows: the mark, right-aligned, no digit of the number.
+    readout.show();
+    const QImage shot = readout.grab().toImage();
+    readout.setText(Mark);
+    EXPECT_EQ(readout.grab().toImage(), shot);
+}
+
+TEST_F(NumbersFitTest, DemandReadoutsAreWholeOrMarkedForAnyNumberOfDwellings)
+{
+    TFBelW* dialog = windows->FBelW;
+    dialog->FormShow();
+    for (const char* dwellings : {"1", "10", "99999", "9999999", "99999999999", "999999999999999999999"}) {
+        SCOPED_TRACE(dwellings);
+        dialog->Einheiten->setText(QString::fromLatin1(dwellings));
+        for (const platform::StaticText* readout : {dialog->L_S, dialog->m3_h})
+            ExpectShownWholeOrMarked(readout, readout->text());
+    }
+    dialog->Einheiten->setText(QStringLiteral("99999999999999999")); // 190000000 l/s
+    EXPECT_EQ(dialog->L_S->text(), QStringLiteral("190000000"));
+    EXPECT_EQ(dialog->L_S->shownText(), Mark);
+    dialog->Einheiten->setText(QStringLiteral("1"));
+    EXPECT_EQ(dialog->L_S->shownText(), QStringLiteral("0,599"));
+}
+
+TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
+{
+    TFBlende* dialog = windows->FBlende;
+    const struct {
+        const char* flow;
+        const char* diameter;
+        const char* headLoss;
+    } cases[] = {{"7,07", "50", "1"},       {"1e30", "5", "1"},          {"1e30", "1e30", "1e-30"},
+                 {"1e-30", "1e30", "1e30"}, {"99999", "99999", "0,001"}, {"3e38", "1", "3e38"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.flow) + " m3/h, " + c.diameter + " mm, " + c.headLoss + " m");
+        messages.clear();
+        dialog->EFStrom->setText(QString::fromLatin1(c.flow));
+        dialog->EDurchm->setText(QString::fromLatin1(c.diameter));
+        dialog->EDH->setText(QString::fromLatin1(c.headLoss));
+        dialog->EditExit(dialog->EDH);
+        for (const platform::StaticText* readout : {dialog->STD, dialog->STzeta})
+            ExpectShownWholeOrMarked(readout, readout->text());
+    }
+}

@@ -12,6 +12,7 @@
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/static_text.h"
+#include "platform/string_grid.h"
 #include "platform/text_room.h"
 #include "scale/geometry.h"
 
@@ -273,4 +274,65 @@ TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
         for (const platform::StaticText* readout : {dialog->STD, dialog->STzeta})
             ExpectShownWholeOrMarked(readout, readout->text());
     }
+}
+
+TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
+{
+    TFBelW* dialog = windows->FBelW;
+    platform::StringGrid* grid = dialog->StringGrid1;
+    dialog->FormShow();
+    const int sumRow = grid->rowCount() - 1;
+    // Counts of every fixture alike; 11 of each gives totals up to 396 and the sum 915,75.
+    for (const char* count : {"0", "1", "11", "99", "999", "99999", "9999999"}) {
+        SCOPED_TRACE(count);
+        for (int r = 1; r < sumRow; ++r)
+            grid->setCell(0, r, QString::fromLatin1(count));
+        dialog->RecalcLoadGrid(0, 1);
+        for (int r = 1; r <= sumRow; ++r) {
+            for (int c : {0, 2, 3}) {
+                const QString text = grid->cell(c, r);
+                const QString shown = grid->shownText(c, r);
+                if (shown != text) {
+                    EXPECT_EQ(shown, Mark) << "cell " << c << "," << r << ' ' << Quoted(text);
+                    EXPECT_GT(platform::TextWidthIn(grid)(text), grid->textRoom(c)) << Quoted(text);
+                }
+            }
+        }
+    }
+    // Totals of sensible counts show whole: 99 of each gives 3564 and a sum of 8241,75 load units.
+    for (int r = 1; r < sumRow; ++r)
+        grid->setCell(0, r, QStringLiteral("99"));
+    dialog->RecalcLoadGrid(0, 1);
+    EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("3564"));
+    EXPECT_EQ(grid->shownText(3, 5), QStringLiteral("24,75"));
+    EXPECT_EQ(grid->shownText(3, sumRow), QStringLiteral("8241,75"));
+    grid->setCell(0, 4, QStringLiteral("11"));
+    grid->setCell(0, 5, QStringLiteral("3"));
+    dialog->RecalcLoadGrid(0, 4);
+    EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("396"));
+    // Counts too large for the sum's cell: the sum shows the mark, never its last digits alone.
+    for (int r = 1; r < sumRow; ++r)
+        grid->setCell(0, r, QStringLiteral("99999"));
+    dialog->RecalcLoadGrid(0, 1);
+    EXPECT_EQ(grid->shownText(3, sumRow), Mark);
+    EXPECT_EQ(grid->shownText(0, 1), QStringLiteral("99999"));
+}
+
+TEST_F(NumbersFitTest, GridDrawsTheMarkInsteadOfACutNumber)
+{
+    TFBelW* dialog = windows->FBelW;
+    platform::StringGrid* grid = dialog->StringGrid1;
+    dialog->FormShow();
+    dialog->show();
+    QApplication::processEvents();
+    const int sumRow = grid->rowCount() - 1;
+    for (int r = 1; r < sumRow; ++r)
+        grid->setCell(0, r, QStringLiteral("99999"));
+    dialog->RecalcLoadGrid(0, 1);
+    ASSERT_EQ(grid->shownText(3, sumRow), Mark);
+    const QRect cell = grid->visualRect(grid->model()->index(sumRow, 3));
+    const QImage drawn = grid->viewport()->grab(cell).toImage();
+    grid->setCell(3, sumRow, Mark);
+    EXPECT_EQ(grid->viewport()->grab(cell).toImage(), drawn);
+    dialog->hide();
 }

@@ -6,6 +6,8 @@
 #include "dialogs/unit_belastung.h"
 #include "dialogs/unit_blende.h"
 #include "hydraulics/flow_model.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/header.h"
 #include "platform/number_text.h"
 #include "platform/number_text_fit.h"
@@ -15,6 +17,8 @@
 #include "platform/string_grid.h"
 #include "platform/text_room.h"
 #include "scale/geometry.h"
+#include "scale/slide_rule.h"
+#include "tests/start_state.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -335,4 +339,51 @@ TEST_F(NumbersFitTest, GridDrawsTheMarkInsteadOfACutNumber)
     grid->setCell(3, sumRow, Mark);
     EXPECT_EQ(grid->viewport()->grab(cell).toImage(), drawn);
     dialog->hide();
+}
+
+TEST(ScaleLabelsFit, EveryLabelOnTheBoxIsWholeOverExtremeStates)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    platform::LoadFonts();
+    platform::Canvas scales(520, 70);
+    platform::Canvas strip(520, 16);
+    scales.setFont(platform::ShellDlgFont(11, true));
+    scale::SlideRule rule(scales, strip);
+    const float diameters[] = {5, 11.53f, 11.77f, 20, 49, 57, 58, 1000, 1e6f, 1e30f};
+    const struct {
+        float length, zeta, viscosity;
+    } pipes[] = {{100, 0, 1},    {0, 1, 1},           {37, 0, 1},    {1e30f, 0, 1},
+                 {1e-30f, 0, 1}, {100, 1e30f, 1e30f}, {300, 0, 0.1f}};
+    int labels = 0;
+    for (float diameter : diameters) {
+        for (const auto& pipe : pipes) {
+            for (bool unitsM3h : {true, false}) {
+                SCOPED_TRACE(std::to_string(diameter) + " mm, L " + std::to_string(pipe.length) + ", zeta " +
+                             std::to_string(pipe.zeta) + (unitsM3h ? " m3/h" : " l/s"));
+                hydraulics::FlowState s = StartState(diameter);
+                s.PipeLength = pipe.length;
+                s.ZetaSum = pipe.zeta;
+                s.Viscosity = pipe.viscosity;
+                rule.DrawScales(s, unitsM3h);
+                for (const scale::SlideRule::Label& label : rule.Labels()) {
+                    EXPECT_TRUE(QRect(0, 0, 520, 70).contains(label.cell)) << label.text.toStdString();
+                    EXPECT_EQ(label.cell.width(), scales.textWidth(label.text)) << label.text.toStdString();
+                    ++labels;
+                }
+                // No ink in the label bands but that of a label standing whole on the box: no cut label and
+                // no remnant of one wiped out.
+                for (int row = 1; row <= 3; ++row)
+                    for (int y = 20 * row - 15; y <= 20 * row - 4; ++y)
+                        for (int x = 0; x < 520; ++x)
+                            if (scales.pixel(x, y).lightness() < 128) {
+                                const bool inLabel =
+                                    std::any_of(rule.Labels().begin(), rule.Labels().end(),
+                                                [&](const auto& l) { return l.cell.contains(x, y); });
+                                ASSERT_TRUE(inLabel) << "ink at " << x << "," << y;
+                            }
+            }
+        }
+    }
+    EXPECT_GT(labels, 500);
+    QLocale::setDefault(QLocale::c());
 }

@@ -26,12 +26,12 @@ namespace {
 constexpr int InaccurateTextId = 90;
 constexpr int UnusableTextId = 91;
 
-// Only these platforms let a program move the pointer; offscreen has none, Wayland forbids it.
+// Only these platforms let a program move the pointer (offscreen moves its virtual one); Wayland forbids it.
 bool CanMovePointer()
 {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("xcb") || platform == QLatin1String("windows") ||
-           platform == QLatin1String("cocoa");
+           platform == QLatin1String("cocoa") || platform == QLatin1String("offscreen");
 }
 
 // The flow box's text: the first form of the flow that the box shows whole.

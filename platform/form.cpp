@@ -109,9 +109,7 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
     if (watched != window_)
         return false;
     switch (event->type()) {
-    case QEvent::Show:
-        placeNow();
-        break;
+    case QEvent::Show: placeNow(); break;
     case QEvent::Move:
     case QEvent::Paint:
     case QEvent::WindowActivate:
@@ -120,8 +118,7 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
         if (awaitingFrame_)
             checkFramed();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

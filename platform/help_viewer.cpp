@@ -22,22 +22,28 @@ QPointer<QTextBrowser>& Viewer()
 }
 
 // The window the help is asked from: the active one, else the first visible window of the program.
-QWidget* AskingWindow(const QWidget* viewer) {
-    if (QWidget* active = QApplication::activeWindow(); active && active != viewer) return active;
+QWidget* AskingWindow(const QWidget* viewer)
+{
+    if (QWidget* active = QApplication::activeWindow(); active && active != viewer)
+        return active;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != viewer && w->isVisible() && !w->isMinimized()) return w;
+        if (w != viewer && w->isVisible() && !w->isMinimized())
+            return w;
     return nullptr;
 }
 
 // The viewer opens beside the window that asked for it, or centred over it where the screen has no room
 // beside it; its frame is guessed from that window's until the window manager has framed the viewer.
-void PlaceBesideAskingWindow(QTextBrowser* viewer) {
+void PlaceBesideAskingWindow(QTextBrowser* viewer)
+{
     const QPointer<QWidget> anchor = AskingWindow(viewer);
-    if (!anchor) return;
+    if (!anchor)
+        return;
     new WindowPlacer(
         viewer,
         [anchor](const QSize& frame) -> std::optional<QPoint> {
-            if (!anchor) return std::nullopt;
+            if (!anchor)
+                return std::nullopt;
             const QScreen* screen = anchor->screen();
             return BesideOrCentredOver(anchor->frameGeometry(), frame,
                                        screen ? screen->availableGeometry() : QRect());

@@ -289,9 +289,9 @@ TEST(LabelInsideBox, LabelMustLieWhollyInsideTheBox)
         int x, width;
         bool inside;
     } cases[] = {
-        {9, 18, true},   {8, 18, false},  {510, 20, true}, {511, 20, false}, {510, 21, false},
-        {510, 19, true}, {511, 19, false}, {0, 0, true},   {520, 0, true},   {521, 0, false},
-        {-PixelLimit, 10, false},           {PixelLimit, 10, false},
+        {9, 18, true},    {8, 18, false},  {510, 20, true},          {511, 20, false},
+        {510, 21, false}, {510, 19, true}, {511, 19, false},         {0, 0, true},
+        {520, 0, true},   {521, 0, false}, {-PixelLimit, 10, false}, {PixelLimit, 10, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scale::LabelInsideBox(c.x, c.width, 520), c.inside) << c.x << " " << c.width;

@@ -150,8 +150,9 @@ TEST_F(LoadUnitDialog, LaidOutAsDesigned)
     EXPECT_EQ(grid()->defaultRowHeight(), 15);
     EXPECT_EQ(grid()->rowHeight(SumRow), 15 + 1); // every row has the default height, plus its grid line
     // The counts, load values and totals take width from the fixture names, so that numbers show whole.
-    EXPECT_EQ(QList<int>({grid()->colWidth(0), grid()->colWidth(1), grid()->colWidth(2), grid()->colWidth(3)}),
-              QList<int>({35, 144, 29, 42}));
+    EXPECT_EQ(
+        QList<int>({grid()->colWidth(0), grid()->colWidth(1), grid()->colWidth(2), grid()->colWidth(3)}),
+        QList<int>({35, 144, 29, 42}));
     EXPECT_EQ(grid()->columnCount(), 4);
     EXPECT_EQ(grid()->rowCount(), 18);
 }

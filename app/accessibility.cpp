@@ -6,7 +6,6 @@
 #include "dialogs/orifice_dialog.h"
 #include "dialogs/language_dialog.h"
 #include "platform/accessible.h"
-#include "platform/header.h"
 #include "platform/key_hint.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"

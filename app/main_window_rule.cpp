@@ -9,6 +9,7 @@
 #include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
+#include "platform/text_room.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule.h"
 
@@ -23,12 +24,36 @@
 
 namespace {
 
-// Only these platforms let a program move the pointer; offscreen has none, Wayland forbids it.
+// Only these platforms let a program move the pointer (offscreen moves its virtual one); Wayland forbids it.
 bool CanMovePointer()
 {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("xcb") || platform == QLatin1String("windows") ||
-           platform == QLatin1String("cocoa");
+           platform == QLatin1String("cocoa") || platform == QLatin1String("offscreen");
+}
+
+// The flow box's text: the first form of the flow that the box shows whole.
+QString FlowBoxText(const QLineEdit* box, float flowM3h, bool unitsM3h)
+{
+    const QStringList texts = scale::FlowTexts(flowM3h, unitsM3h);
+    const int room = platform::TextRoom(box);
+    const numtext::TextWidth width = platform::TextWidthIn(box);
+    for (const QString& text : texts)
+        if (numtext::FitsRoom(text, room, numtext::Anchor::Right, width))
+            return text;
+    return texts.back();
+}
+
+// Puts the pointer back onto the strip's middle row, within the span [minX, maxX], where it has left it
+// and the platform lets a program move the pointer.
+void HoldPointerOnRow(const QWidget* strip, int minX, int maxX)
+{
+    if (!CanMovePointer())
+        return;
+    const QPoint at = strip->mapFromGlobal(QCursor::pos());
+    const QPoint held(std::clamp(at.x(), minX, maxX), strip->height() / 2);
+    if (at != held)
+        QCursor::setPos(strip->mapToGlobal(held));
 }
 
 } // namespace
@@ -55,23 +80,24 @@ void MainWindow::DrawHairline(int x, bool withReadouts)
 
 void MainWindow::writeReadouts()
 {
+    // All readouts describe one state: a state without results (left behind by an input the formulas
+    // could not follow) shows neither velocity nor head loss nor a warning, rather than the numbers of an
+    // earlier state beside its flow.
     const hydraulics::HeadLossResult result = hydraulics::HeadLoss(State, true, State.Velocity);
-    // A state left behind by a rejected input (a zero diameter or viscosity) has no head loss: the
-    // readout says so and the warning stays as it was.
-    const bool defined = hydraulics::IsComputable(State) && std::isfinite(result.headLoss);
-    if (defined)
-        showReynoldsWarning(result);
-    LbDh->setText(scale::HeadLossText(defined ? result.headLoss : std::numeric_limits<double>::quiet_NaN()));
-    Lbv->setText(scale::VelocityText(State.Velocity));
-    EQ->setText(scale::FlowText(State.Flow, UnitsM3h));
+    const bool results = scale::HasResults(State, result.headLoss);
+    showReynoldsWarning(results ? result : hydraulics::HeadLossResult{});
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    // A number too wide for its readout is not shown at all; the flow box, whose text is read back, takes
+    // a shorter form of the flow instead.
+    LbDh->setText(platform::ShownNumber(LbDh, scale::HeadLossText(results ? result.headLoss : none)));
+    Lbv->setText(platform::ShownNumber(Lbv, scale::VelocityText(results ? State.Velocity : none)));
+    EQ->setText(FlowBoxText(EQ, State.Flow, UnitsM3h));
 }
 
 void MainWindow::showReynoldsWarning(const hydraulics::HeadLossResult& result)
 {
-    if (!result.band)
-        return;
     const int base = i18n::LanguageBase();
-    switch (*result.band) {
+    switch (result.band.value_or(hydraulics::ReynoldsBand::Trusted)) {
     case hydraulics::ReynoldsBand::Trusted:
         platform::SetColor(LbDh, Qt::white);
         Header1->setSectionText(0, QString());
@@ -110,10 +136,8 @@ void MainWindow::PaintBox2MouseMove(int x)
     if (DragIdle)
         return;
     const int onScale = std::clamp(x, dragMinX(), dragMaxX());
-    if (PointerConfined && onScale != x && CanMovePointer()) {
-        const QPoint back = PaintBox2->mapToGlobal(QPoint(onScale, PaintBox2->height() / 2));
-        QCursor::setPos(back);
-    }
+    if (PointerConfined)
+        HoldPointerOnRow(PaintBox2, dragMinX(), dragMaxX());
     // A rejected input may have left a state without flow or head loss: the rule then stays as it is.
     if (!hydraulics::IsComputable(State))
         return;
@@ -148,6 +172,7 @@ int MainWindow::dragMaxX() const
 void MainWindow::confinePointer(bool on)
 {
     // Qt cannot clip the pointer to a screen rectangle. While confined, a drag takes only x within the
-    // span of the scales, and where the platform lets us move the pointer it is put back into the span.
+    // span of the scales, and where the platform lets us move the pointer it is put back onto the strip's
+    // row within that span at each move.
     PointerConfined = on;
 }

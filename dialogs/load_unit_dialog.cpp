@@ -50,7 +50,9 @@ void LoadUnitDialog::createControls()
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     platform::SetTag(ComboBox1, Tag::DwellingTypeBox);
-    ComboBox1->setGeometry(168, 1, 98, 21);
+    // Wider than laid out (98 from x = 168), so that "Single Fam. House" fits; it ends where the
+    // German grid heading beside it leaves room and stays inside the window.
+    ComboBox1->setGeometry(154, 1, 118, 21);
     ComboBox1->setMaxVisibleItems(2);
 
     Label3 = makeLabel("Label3", Tag::LoadUnitsPerDwellingLabel, 8, 7);
@@ -114,9 +116,14 @@ void LoadUnitDialog::connectHandlers()
 void LoadUnitDialog::FormCreate()
 {
     StringGrid1->setDefaultRowHeight(loadunits::DefaultRowHeight(StringGrid1->height(), GridRows));
-    const std::array<int, 4> widths = loadunits::ColumnWidths(StringGrid1->width());
+    // The count, load-value and total columns hold their headings in every language and the totals of up
+    // to 9999,75 load units whole; the fixture names give up the width (the laid-out split of 12, 64, 12
+    // and 12 % cut "Quant." and totals such as 405,75). A longer number shows as "---".
+    const std::array<int, GridColumns> widths{35, 144, 29, 42};
     for (int c = 0; c < GridColumns; ++c)
         StringGrid1->setColWidth(c, widths[c]);
+    for (int c : {0, 2, 3})
+        StringGrid1->setNumberColumn(c);
     DefaultCounts = loadunits::MakeDefaultCounts();
 }
 

@@ -1,10 +1,49 @@
 // A window of the program: a fixed-size dialog frame around a client area of the given size. Escape
 // does not close it; the main window and the three dialogs all derive from it.
+//
+// Where windows open: a window with an owner opens centred over its owner, every time it is shown; the
+// main window opens centred on its screen. Centred means the whole window, frame and title bar included.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
 
 namespace platform {
+
+// The top-left corner of a frame of size `frame` centred over `anchor`, moved inside `area` as far as
+// it fits there (its top-left corner stays inside when it is larger than the area).
+QPoint CentredOver(const QRect& anchor, const QSize& frame, const QRect& area);
+// Beside `anchor`, its top edge level with the anchor's: on the right when the area has room there, else
+// on the left, else centred over the anchor.
+QPoint BesideOrCentredOver(const QRect& anchor, const QSize& frame, const QRect& area);
+
+// Keeps a top-level window where a placement puts its frame: each time the window is shown, and once
+// more as soon as the window manager has framed it. Before the first showing the frame is not known;
+// its size is then taken from `like`, a window with the same decoration, so that the first showing
+// already stands in place and the second look only mends a wrong guess.
+class WindowPlacer : public QObject {
+public:
+    // Gives the top-left corner for a frame of the given size, or nothing to leave the window where it is.
+    using Placement = std::function<std::optional<QPoint>(const QSize& frame)>;
+
+    WindowPlacer(QWidget* window, Placement placement, const QWidget* like = nullptr);
+    void setPlacement(Placement placement, const QWidget* like = nullptr);
+    void placeNow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void checkFramed();
+
+    QWidget* window_;
+    Placement placement_;
+    QPointer<const QWidget> like_;
+    bool awaitingFrame_ = false;
+};
 
 class Form : public QDialog {
     Q_OBJECT
@@ -15,7 +54,7 @@ public:
     // Sets the client area and fixes it, so the user cannot resize the window.
     void setClientSize(int width, int height);
     void setClientHeight(int height);
-    // Places the window in the middle of its screen's available area.
+    // Places the window in the middle of its screen's available area, now and whenever it is shown.
     void centerOnScreen();
 
 signals:
@@ -24,6 +63,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    WindowPlacer* placer_ = nullptr;
 };
 
 } // namespace platform

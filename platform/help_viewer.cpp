@@ -1,11 +1,13 @@
 #include "platform/help_viewer.h"
 
+#include "platform/form.h"
 #include "platform/message_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -17,6 +19,36 @@ QPointer<QTextBrowser>& Viewer()
 {
     static QPointer<QTextBrowser> viewer;
     return viewer;
+}
+
+// The window the help is asked from: the active one, else the first visible window of the program.
+QWidget* AskingWindow(const QWidget* viewer)
+{
+    if (QWidget* active = QApplication::activeWindow(); active && active != viewer)
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != viewer && w->isVisible() && !w->isMinimized())
+            return w;
+    return nullptr;
+}
+
+// The viewer opens beside the window that asked for it, or centred over it where the screen has no room
+// beside it; its frame is guessed from that window's until the window manager has framed the viewer.
+void PlaceBesideAskingWindow(QTextBrowser* viewer)
+{
+    const QPointer<QWidget> anchor = AskingWindow(viewer);
+    if (!anchor)
+        return;
+    new WindowPlacer(
+        viewer,
+        [anchor](const QSize& frame) -> std::optional<QPoint> {
+            if (!anchor)
+                return std::nullopt;
+            const QScreen* screen = anchor->screen();
+            return BesideOrCentredOver(anchor->frameGeometry(), frame,
+                                       screen ? screen->availableGeometry() : QRect());
+        },
+        anchor);
 }
 
 QString& FirstHelpFolder()
@@ -71,6 +103,7 @@ void ShowHelpContents(const QString& helpFileName)
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->setOpenExternalLinks(false);
         viewer->resize(560, 480);
+        PlaceBesideAskingWindow(viewer);
     }
     viewer->setSource(QUrl::fromLocalFile(path));
     viewer->setWindowTitle(viewer->documentTitle().isEmpty() ? QApplication::applicationName()

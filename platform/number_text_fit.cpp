@@ -32,7 +32,8 @@ bool FitsRoom(const QString& text, int room, Anchor anchor, const TextWidth& wid
     return visible.isEmpty() || width(visible) <= room;
 }
 
-QString FirstThatFits(std::initializer_list<QString> candidates, int room, Anchor anchor, const TextWidth& width)
+QString FirstThatFits(std::initializer_list<QString> candidates, int room, Anchor anchor,
+                      const TextWidth& width)
 {
     for (const QString& text : candidates) {
         if (FitsRoom(text, room, anchor, width))

@@ -25,7 +25,8 @@ using TextWidth = std::function<int(const QString&)>;
 bool FitsRoom(const QString& text, int room, Anchor anchor, const TextWidth& width);
 
 // The first of `candidates` that fits; the no-value mark when none does and the mark fits; else nothing.
-QString FirstThatFits(std::initializer_list<QString> candidates, int room, Anchor anchor, const TextWidth& width);
+QString FirstThatFits(std::initializer_list<QString> candidates, int room, Anchor anchor,
+                      const TextWidth& width);
 
 // `text` when it fits, else the no-value mark (or nothing where not even the mark fits).
 QString WholeOrNothing(const QString& text, int room, Anchor anchor, const TextWidth& width);

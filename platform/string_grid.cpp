@@ -1,9 +1,12 @@
 #include "platform/string_grid.h"
 
+#include "platform/text_room.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -12,6 +15,8 @@ namespace {
 
 constexpr int FixedRows = 1;
 constexpr int GridLineWidth = 1; // drawn inside the table's sections, after the cell
+constexpr int CellTextLeft = 2;  // pixels between a cell's left edge and its text
+constexpr int CellTextRight = 1; // and between its text and its right edge
 
 // Where the text cursor stands in the editor: at its left end, at its right end, or the whole text
 // selected (both ends at once). A move key at that side leaves the editor for the grid.
@@ -74,6 +79,11 @@ public:
         editor->setGeometry(option.rect);
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        grid_->paintCell(painter, option, index);
+    }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
@@ -119,7 +129,7 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidg
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone); // a text too long for its cell is cut off at the cell's edge
+    setTextElideMode(Qt::ElideRight); // cells are drawn by paintCell, which also shortens long texts
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers); // the grid opens the current cell's editor itself
     setTabKeyNavigation(false);
@@ -176,6 +186,40 @@ void StringGrid::setColWidth(int col, int width)
 int StringGrid::colWidth(int col) const
 {
     return columnWidth(col) - GridLineWidth;
+}
+
+void StringGrid::setNumberColumn(int col, bool numbers)
+{
+    numberColumns_.removeAll(col);
+    if (numbers)
+        numberColumns_.append(col);
+    viewport()->update();
+}
+
+int StringGrid::textRoom(int col) const
+{
+    return colWidth(col) - CellTextLeft - CellTextRight;
+}
+
+QString StringGrid::shownText(int col, int row) const
+{
+    const QString text = cell(col, row);
+    const int room = textRoom(col);
+    if (row >= FixedRows && numberColumns_.contains(col))
+        return numtext::WholeOrNothing(text, room, numtext::Anchor::Left, TextWidthIn(this));
+    return fontMetrics().elidedText(text, Qt::ElideRight, room);
+}
+
+void StringGrid::paintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const
+{
+    const QVariant ground = index.data(Qt::BackgroundRole);
+    painter->fillRect(option.rect, ground.canConvert<QBrush>() ? ground.value<QBrush>() : palette().base());
+    painter->setFont(font());
+    painter->setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const QRect room = option.rect.adjusted(CellTextLeft, 0, -CellTextRight, 0);
+    painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      shownText(index.column(), index.row()));
 }
 
 bool StringGrid::canSelect(int col, int row) const

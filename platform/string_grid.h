@@ -5,6 +5,10 @@
 // makes in the cell editor is stored in the cell at once and reported by setEditText.
 //
 // Cells of row 0 and of every column but the first are read-only: only column 0 has an editor.
+//
+// A cell's text starts two pixels from its left edge and ends a pixel before its right. A text too long for
+// its cell is cut short with an ellipsis; in a column of numbers a number too long for its cell shows as the
+// no-value mark instead, so that no cut number reads as another.
 #pragma once
 
 #include <QTableWidget>
@@ -32,6 +36,12 @@ public:
     int defaultRowHeight() const;
     void setColWidth(int col, int width);
     int colWidth(int col) const;
+
+    // Cells of this column below the heading hold numbers: each shows whole or as the no-value mark.
+    void setNumberColumn(int col, bool numbers = true);
+    // The pixels a cell of the column gives its text, and what a cell shows there.
+    int textRoom(int col) const;
+    QString shownText(int col, int row) const;
 
     void setSelectCellHook(SelectCellHook hook) { selectCell_ = std::move(hook); }
     // Whether (col, row) may become current: not in the heading row, and allowed by the hook.
@@ -63,9 +73,11 @@ private:
     friend class CellEditorDelegate;
     void editorTextEdited(int col, int row, const QString& text);
     bool isEditable(int col, int row) const;
+    void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     SelectCellHook selectCell_;
     int defaultRowHeight_ = 0;
+    QList<int> numberColumns_;
 };
 
 } // namespace platform

@@ -108,6 +108,26 @@ QString FlowText(double flowM3h, bool unitsM3h)
     return numtext::FormatPattern(flowM3h / f, flowM3h < 10 * f ? "  #0.00" : " ###0.0");
 }
 
+QStringList FlowTexts(double flowM3h, bool unitsM3h)
+{
+    const double shown = flowM3h / (unitsM3h ? 1.0 : hydraulics::LitresPerSecondToM3h<double>);
+    QStringList texts{FlowText(flowM3h, unitsM3h)};
+    if (!std::isfinite(shown) || shown < 10)
+        return texts;
+    for (const char* pattern : {"0", "0.000E-0", "0.00E-0", "0.0E-0", "0E-0"})
+        texts << numtext::FormatPattern(shown, pattern);
+    return texts;
+}
+
+bool HasResults(const hydraulics::FlowState& state, double headLoss)
+{
+    if (!hydraulics::IsComputable(state))
+        return false;
+    const std::optional<float> velocity = Narrowed(hydraulics::VelocityFromFlow(state, state.Flow));
+    return velocity && *velocity > 0 && state.Velocity > 0 && std::isfinite(state.Velocity) &&
+           std::isfinite(headLoss);
+}
+
 QString ReynoldsText(double reynolds)
 {
     return QStringLiteral(" Re = ") + numtext::FormatPattern(reynolds, "#,000E-00");

@@ -10,6 +10,7 @@
 #include "platform/rounding.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -61,5 +62,16 @@ QString VelocityText(double velocity);           // "  #0.00 "
 QString FlowText(double flowM3h, bool unitsM3h); // "  #0.00" below 10 of the unit, else " ###0.0"
 // The Reynolds warning's number: " Re = " followed by the Reynolds number in the pattern "#,000E-00".
 QString ReynoldsText(double reynolds);
+// The flow box's texts for a flow, best first: FlowText, then shorter forms for a flow too large for the
+// box, which read back as nearly the same flow (whole units, then fewer and fewer significant digits with
+// an exponent). The box shows the first that fits it.
+QStringList FlowTexts(double flowM3h, bool unitsM3h);
+
+// Whether the state has results to show beside its flow: a computable state whose flow gives a velocity
+// that a 32-bit number holds, positive and finite, a positive and finite stored velocity, and a finite
+// head loss. A state that the formulas could not follow (left behind by a rejected input, or a diameter
+// so large that the velocity vanishes) has none: its velocity and head loss read "---" rather than
+// numbers of an earlier state.
+bool HasResults(const hydraulics::FlowState& state, double headLoss);
 
 } // namespace scale

@@ -34,6 +34,7 @@ SlideRule::SlideRule(platform::Canvas& scales, platform::Canvas& strip) : scales
 void SlideRule::DrawScales(const hydraulics::FlowState& state, bool unitsM3h)
 {
     const int c = RoundPixel((ScaleHeight - 10) / 3.0L).value_or(0);
+    drawnLabels_.clear();
     scales_.setPenMode(platform::PenMode::Copy);
     scales_.setBrushColor(Qt::white);
     scales_.fillRect(0, 0, scales_.width(), scales_.height());
@@ -97,11 +98,14 @@ int SlideRule::PlaceScaleLabel(int x, int prev, int y, const QString& text)
     const bool fits = x - prev > w / 2.0 + 2;
     if (!fits && !text.contains(u'1'))
         return prev;
-    if (!fits) // a power of ten is always shown: it wipes out the label before it
+    if (!fits) { // a power of ten is always shown: it wipes out the label before it
         scales_.fillRect(prev - LastLabelWidth, y - k, prev, y);
+        const QRect wiped(QPoint(prev - LastLabelWidth, y - k), QPoint(prev - 1, y - 1));
+        std::erase_if(drawnLabels_, [&](const Label& l) { return l.cell.intersects(wiped); });
+    }
     scales_.setPenColor(Black);
     scales_.setTextAlign(platform::TextAlign::BottomCenter);
-    scales_.textOut(x, y, text);
+    drawnLabels_.push_back({scales_.textOut(x, y, text), text});
     LastLabelWidth = static_cast<std::uint8_t>(w);
     return x + LastLabelWidth / 2;
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace scale {
 
@@ -34,6 +35,14 @@ public:
     // not lie wholly inside the scale box is left out, a power of ten too.
     int PlaceScaleLabel(int x, int prev, int y, const QString& text);
 
+    // The labels standing on the scale box since the last drawing of the scales: each label's text and the
+    // cell it covers. A label wiped out by a power of ten is no longer among them.
+    struct Label {
+        QRect cell;
+        QString text;
+    };
+    const std::vector<Label>& Labels() const { return drawnLabels_; }
+
     // The thumb picture, 18 × 16 logical pixels at the given pixel ratio: a 16 × 16 grey picture with a
     // dark-blue grip mark centred on column 8, and two more grey columns on its right.
     static QImage ThumbPicture(qreal devicePixelRatio = 1.0);
@@ -53,6 +62,7 @@ private:
     QImage thumb_;
     // The label texts of the rows, written with the decimal separator in force when they were made.
     QHash<int, QString> labels_;
+    std::vector<Label> drawnLabels_;
     QChar labelSeparator_;
 };
 

@@ -29,8 +29,8 @@ TEST(FitsRoom, OnlyBlanksOnTheSideThatRunsOutMayRunOut)
         {"105792,00 ", 70, Anchor::Right, true},
         {"405,75", 41, Anchor::Left, false},
         {"405,75", 42, Anchor::Left, true},
-        {"16   ", 14, Anchor::Left, true},  // trailing blanks of a left-aligned cell run out on the right
-        {"  16", 14, Anchor::Left, false},  // leading blanks of a left-aligned cell do not
+        {"16   ", 14, Anchor::Left, true}, // trailing blanks of a left-aligned cell run out on the right
+        {"  16", 14, Anchor::Left, false}, // leading blanks of a left-aligned cell do not
         {"", 0, Anchor::Left, true},
         {"   ", 0, Anchor::Right, true},
     };
@@ -41,11 +41,13 @@ TEST(FitsRoom, OnlyBlanksOnTheSideThatRunsOutMayRunOut)
 
 TEST(WholeOrNothing, NumberThatDoesNotFitBecomesTheMarkOrNothing)
 {
-    EXPECT_EQ(numtext::WholeOrNothing(QStringLiteral("  1,00 "), 60, Anchor::Right, Mono), QStringLiteral("  1,00 "));
+    EXPECT_EQ(numtext::WholeOrNothing(QStringLiteral("  1,00 "), 60, Anchor::Right, Mono),
+              QStringLiteral("  1,00 "));
     EXPECT_EQ(numtext::WholeOrNothing(QStringLiteral("  105792,00 "), 60, Anchor::Right, Mono),
               QStringLiteral("---"));
     EXPECT_EQ(numtext::WholeOrNothing(QStringLiteral("405,75"), 20, Anchor::Left, Mono), QString());
-    EXPECT_EQ(numtext::WholeOrNothing(QStringLiteral("405,75"), 21, Anchor::Left, Mono), QStringLiteral("---"));
+    EXPECT_EQ(numtext::WholeOrNothing(QStringLiteral("405,75"), 21, Anchor::Left, Mono),
+              QStringLiteral("---"));
 }
 
 TEST(FirstThatFits, TakesTheCandidatesInOrder)
@@ -56,5 +58,6 @@ TEST(FirstThatFits, TakesTheCandidatesInOrder)
     EXPECT_EQ(numtext::FirstThatFits({precise, whole, exponent}, 56, Anchor::Right, Mono), precise);
     EXPECT_EQ(numtext::FirstThatFits({precise, whole, exponent}, 55, Anchor::Right, Mono), whole);
     EXPECT_EQ(numtext::FirstThatFits({precise, exponent, whole}, 49, Anchor::Right, Mono), exponent);
-    EXPECT_EQ(numtext::FirstThatFits({precise, whole, exponent}, 41, Anchor::Right, Mono), QStringLiteral("---"));
+    EXPECT_EQ(numtext::FirstThatFits({precise, whole, exponent}, 41, Anchor::Right, Mono),
+              QStringLiteral("---"));
 }

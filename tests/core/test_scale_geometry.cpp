@@ -245,15 +245,53 @@ TEST_F(ReadoutText, NoNumberShowsDashes)
     }
 }
 
+TEST_F(ReadoutText, FlowBoxTextsGoFromThePatternToShorterForms)
+{
+    EXPECT_EQ(scale::FlowTexts(7.0686, true), QStringList{QStringLiteral("  7,07")});
+    EXPECT_EQ(scale::FlowTexts(2827433.4, true),
+              (QStringList{QStringLiteral(" 2827433,4"), QStringLiteral("2827433"), QStringLiteral("2,827E6"),
+                           QStringLiteral("2,83E6"), QStringLiteral("2,8E6"), QStringLiteral("3E6")}));
+    EXPECT_EQ(scale::FlowTexts(3.6e30, false).at(2), QStringLiteral("1,000E30"));
+    EXPECT_EQ(scale::FlowTexts(std::numeric_limits<double>::infinity(), true),
+              QStringList{QStringLiteral("---")});
+}
+
+TEST(HasResults, OnlyAStateWhoseFlowGivesAVelocity)
+{
+    const float Max = std::numeric_limits<float>::max();
+    const struct {
+        const char* what;
+        float diameter, viscosity, flow, velocity;
+        double headLoss;
+        bool results;
+    } cases[] = {
+        {"start-up", 50, 1, 7.0686f, 1, 3.16, true},
+        {"zero diameter", 0, 1, 7.0686f, 1, 3.16, false},
+        {"zero viscosity", 50, 0, 7.0686f, 1, 3.16, false},
+        {"velocity vanishes in 32 bits", 1e30f, 1, 7.0686f, 1, 3.16, false},
+        {"velocity beyond 32 bits", 5, 1, Max, 1, 3.16, false},
+        {"no head loss", 50, 1, 7.0686f, 1, Inf, false},
+        {"no velocity stored", 50, 1, 7.0686f, 0, 3.16, false},
+        {"tiny but held", 1e6f, 1, 0.01f, 3.5e-12f, 1e-20, true},
+    };
+    for (const auto& c : cases) {
+        hydraulics::FlowState s = StartState(c.diameter);
+        s.Viscosity = c.viscosity;
+        s.Flow = c.flow;
+        s.Velocity = c.velocity;
+        EXPECT_EQ(scale::HasResults(s, c.headLoss), c.results) << c.what;
+    }
+}
+
 TEST(LabelInsideBox, LabelMustLieWhollyInsideTheBox)
 {
     const struct {
         int x, width;
         bool inside;
     } cases[] = {
-        {9, 18, true},   {8, 18, false},  {510, 20, true}, {511, 20, false}, {510, 21, false},
-        {510, 19, true}, {511, 19, false}, {0, 0, true},   {520, 0, true},   {521, 0, false},
-        {-PixelLimit, 10, false},           {PixelLimit, 10, false},
+        {9, 18, true},    {8, 18, false},  {510, 20, true},          {511, 20, false},
+        {510, 21, false}, {510, 19, true}, {511, 19, false},         {0, 0, true},
+        {520, 0, true},   {521, 0, false}, {-PixelLimit, 10, false}, {PixelLimit, 10, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scale::LabelInsideBox(c.x, c.width, 520), c.inside) << c.x << " " << c.width;

@@ -1,6 +1,7 @@
 // Every caption fits its control in every language: fixed-size labels hold their text, labels that grow
-// with their text stop before the next control to their right, the flow-unit toggle holds both units and
-// the window titles fit their title bars. Widths are measured with the control's own font.
+// with their text stop before the next control to their right, the flow-unit toggle holds both units, the
+// load-unit grid's headings fit their columns, the dwelling-type box holds both items and the window
+// titles fit their title bars. Widths are measured with the control's own font.
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/load_unit_dialog.h"
@@ -8,10 +9,14 @@
 #include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/panel.h"
+#include "platform/string_grid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <string>
 
@@ -151,6 +156,43 @@ TEST_P(CaptionsFit, WindowTitlesFitTheirTitleBars)
         EXPECT_LE(QFontMetrics(bold).horizontalAdvance(window->windowTitle()), room)
             << window->objectName().toStdString() << " \"" << window->windowTitle().toStdString() << "\"";
     }
+}
+
+// The load-unit grid's headings and its sum label fit their cells as the grid draws them.
+TEST_P(CaptionsFit, GridHeadingsFitTheirColumns)
+{
+    const platform::StringGrid* grid = windows->loadUnitDialog->StringGrid1;
+    struct Caption {
+        int col, row;
+    };
+    const Caption captions[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1, grid->rowCount() - 1}};
+    for (const Caption& c : captions) {
+        const QString text = grid->cell(c.col, c.row);
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_LE(TextWidth(grid, text), grid->textRoom(c.col))
+            << "column " << c.col << " \"" << text.toStdString() << "\"";
+        EXPECT_EQ(grid->shownText(c.col, c.row), text);
+    }
+}
+
+// Every item of the dwelling-type box fits the box's text field, not only the one shown.
+TEST_P(CaptionsFit, DwellingTypeItemsFitTheirBox)
+{
+    const QComboBox* box = windows->loadUnitDialog->ComboBox1;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int room = field.width() - 2; // the label is drawn one pixel inside the field on either side
+    ASSERT_EQ(box->count(), 2);
+    for (int i = 0; i < box->count(); ++i)
+        EXPECT_LE(TextWidth(box, box->itemText(i)), room) << "\"" << box->itemText(i).toStdString() << "\"";
+    // The box stays inside the window and starts after the grid's heading beside it.
+    EXPECT_LE(box->geometry().right(), windows->loadUnitDialog->width() - 1);
+    const QLabel* heading = windows->loadUnitDialog->Label3;
+    EXPECT_LE(heading->x() + TextWidth(heading, heading->text()), box->x());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, CaptionsFit, ::testing::Values(1, 2, 3),

@@ -13,6 +13,7 @@
 #include "scale/slide_rule.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,28 @@ TEST_F(WindowTest, DragWithTheMouseOnTheThumbStrip)
     EXPECT_TRUE(mainWindow->A->isChecked());
     mainWindow->PaintBox2->repaint(); // the screen shows the canvas
     EXPECT_EQ(mainWindow->PaintBox2->grab().toImage().pixelColor(510, 12), QColor(0, 0, 128));
+}
+
+TEST_F(WindowTest, DragHoldsThePointerOnTheStripsRowWithinTheScales)
+{
+    // Where the pointer is, in the strip's coordinates, after it was moved to `to` during a drag.
+    auto heldAfterMoveTo = [this](QPoint to) {
+        QCursor::setPos(mainWindow->PaintBox2->mapToGlobal(to));
+        mainWindow->PaintBox2MouseMove(to.x());
+        return mainWindow->PaintBox2->mapFromGlobal(QCursor::pos());
+    };
+    mainWindow->PaintBox2MouseDown();
+    const struct {
+        QPoint to;
+        QPoint held;
+    } cases[] = {
+        {{100, 8}, {100, 8}}, {{100, 300}, {100, 8}}, {{300, -50}, {300, 8}},
+        {{0, 8}, {10, 8}},    {{-40, 90}, {10, 8}},   {{700, 3}, {510, 8}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(heldAfterMoveTo(c.to), c.held) << c.to.x() << "," << c.to.y();
+    mainWindow->PaintBox2MouseUp();
+    EXPECT_EQ(heldAfterMoveTo(QPoint(100, 300)), QPoint(100, 300)); // released: the pointer is free
 }
 
 TEST_F(WindowTest, ClickWithoutMoveOnlyPressesAAndTakesTheFocus)

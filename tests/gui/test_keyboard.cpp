@@ -150,6 +150,10 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
 {
     OrificeDialog* orifice = windows->orificeDialog;
     runDialog("F4", orifice, [&] {
+        press("F1"); // the main window's keys do not act while a dialog is in front
+        press("F2");
+        EXPECT_FALSE(platform::HelpIsShown());
+        EXPECT_TRUE(mainWindow->BtnMulti->isEnabled());
         orifice->EDH->setText(QStringLiteral("1"));
         press("Ctrl+N"); // reset: every box back to 0
         EXPECT_EQ(orifice->EFStrom->text(), QStringLiteral("0"));
@@ -208,8 +212,13 @@ TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
         SCOPED_TRACE(std::string(k.window) + "." + k.control);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         ASSERT_NE(accessible->actionInterface(), nullptr);
-        EXPECT_EQ(accessible->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-                  QStringList{QString::fromLatin1(k.key)});
+        // A button that stays down (a partial-flow button) offers "toggle", which names no key: there the
+        // description alone says it.
+        const QStringList actions = accessible->actionInterface()->actionNames();
+        if (actions.contains(QAccessibleActionInterface::pressAction()) || !control->isEnabled()) {
+            EXPECT_EQ(accessible->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                      QStringList{QString::fromLatin1(k.key)});
+        }
         EXPECT_EQ(accessible->text(QAccessible::Description),
                   platform::KeyText(QKeySequence(QString::fromLatin1(k.key))));
     }

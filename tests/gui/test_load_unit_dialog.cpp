@@ -115,7 +115,7 @@ TEST_F(LoadUnitDialogTest, LaidOutAsDesigned)
     EXPECT_EQ(d->font().pixelSize(), 11);
     struct Place { QWidget* control; const char* name; QRect rect; int tag; };
     const Place places[] = {
-        {d->ComboBox1, "ComboBox1", {168, 1, 98, 21}, 211},
+        {d->ComboBox1, "ComboBox1", {154, 1, 118, 21}, 211}, // widened so that every item fits
         {d->StringGrid1, "StringGrid1", {8, 24, 258, 291}, 0},
         {d->Einheiten, "Einheiten", {96, 328, 52, 21}, 0},
         {d->L_S, "L_S", {96, 360, 40, 17}, 0},
@@ -149,8 +149,10 @@ TEST_F(LoadUnitDialogTest, LaidOutAsDesigned)
     EXPECT_EQ(d->Einheiten->text(), QStringLiteral("1"));
     EXPECT_EQ(grid()->defaultRowHeight(), 15);
     EXPECT_EQ(grid()->rowHeight(SumRow), 15 + 1); // every row has the default height, plus its grid line
-    EXPECT_EQ(QList<int>({grid()->colWidth(0), grid()->colWidth(1), grid()->colWidth(2), grid()->colWidth(3)}),
-              QList<int>({30, 160, 30, 30}));
+    // The counts, load values and totals take width from the fixture names, so that numbers show whole.
+    EXPECT_EQ(
+        QList<int>({grid()->colWidth(0), grid()->colWidth(1), grid()->colWidth(2), grid()->colWidth(3)}),
+        QList<int>({35, 144, 29, 42}));
     EXPECT_EQ(grid()->columnCount(), 4);
     EXPECT_EQ(grid()->rowCount(), 18);
 }

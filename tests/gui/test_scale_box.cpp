@@ -208,7 +208,8 @@ TEST_F(ScaleBox, LabelThatWouldBeCutAtAnEdgeIsLeftOut)
     }
     // Wholly inside, right at the edges: drawn.
     const int w9 = scales.textWidth(QStringLiteral("9"));
-    EXPECT_EQ(rule.PlaceScaleLabel(520 - w9 + w9 / 2, edge, 30, QStringLiteral("9")), 520 - w9 + w9 / 2 + w9 / 2);
+    const int lastX = 520 - w9 + w9 / 2; // the label's right edge on the box's
+    EXPECT_EQ(rule.PlaceScaleLabel(lastX, edge, 30, QStringLiteral("9")), lastX + w9 / 2);
     EXPECT_NE(scales.image(), before);
 }
 

@@ -1,0 +1,389 @@
+// No number on screen reads as another: every number the program writes into a place of fixed width (the
+// main window's readouts and flow box, the dialogs' readouts, the load-unit grid's cells) is shown whole
+// or not at all, over a table of extreme inputs; and the readouts always show one state.
+#include "tests/gui/window_fixture.h"
+
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/orifice_dialog.h"
+#include "hydraulics/flow_model.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/header.h"
+#include "platform/number_text.h"
+#include "platform/number_text_fit.h"
+#include "platform/panel.h"
+#include "platform/speed_button.h"
+#include "platform/static_text.h"
+#include "platform/string_grid.h"
+#include "platform/text_room.h"
+#include "scale/geometry.h"
+#include "scale/slide_rule.h"
+#include "tests/start_state.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+const QString Mark = QString::fromUtf16(numtext::NoValueMark);
+
+std::string Quoted(const QString& text)
+{
+    return '"' + text.toStdString() + '"';
+}
+
+} // namespace
+
+class NumbersFitTest : public WindowTest {
+protected:
+    // Pastes `text` into the box and leaves it for the diameter box (or the flow box when it is the one).
+    void enter(QLineEdit* box, const QString& text)
+    {
+        clickInto(box);
+        box->setText(text);
+        clickInto(box == mainWindow->ED ? mainWindow->EQ : mainWindow->ED);
+    }
+
+    // A readout shows its number whole or the no-value mark.
+    void expectWholeOrMark(const QLabel* readout)
+    {
+        const QString text = readout->text();
+        EXPECT_TRUE(text == Mark ||
+                    numtext::FitsRoom(text, platform::TextRoom(readout), platform::AnchorOf(readout),
+                                      platform::TextWidthIn(readout)))
+            << readout->objectName().toStdString() << ' ' << Quoted(text);
+    }
+
+    // The flow box shows a whole number, which reads back as the flow held, to its shown digits.
+    void expectFlowBoxWhole()
+    {
+        const QString text = mainWindow->EQ->text();
+        EXPECT_TRUE(numtext::FitsRoom(text, platform::TextRoom(mainWindow->EQ), numtext::Anchor::Right,
+                                      platform::TextWidthIn(mainWindow->EQ)))
+            << Quoted(text);
+        const double shown = mainWindow->State.Flow / (mainWindow->UnitsM3h ? 1.0 : 3.6);
+        EXPECT_NEAR(numtext::StrToFloat(text), shown, 0.01 + 0.005 * shown) << Quoted(text);
+    }
+
+    // Velocity, head loss and warning all belong to the state the flow box shows, or none is shown.
+    void expectOneState()
+    {
+        const hydraulics::HeadLossResult loss =
+            hydraulics::HeadLoss(mainWindow->State, false, mainWindow->State.Velocity);
+        if (scale::HasResults(mainWindow->State, loss.headLoss)) {
+            const double fromFlow = hydraulics::VelocityFromFlow(mainWindow->State, mainWindow->State.Flow);
+            EXPECT_NEAR(mainWindow->State.Velocity, fromFlow, 1e-5 * fromFlow);
+            EXPECT_EQ(mainWindow->Lbv->text(),
+                      platform::ShownNumber(mainWindow->Lbv, scale::VelocityText(mainWindow->State.Velocity)));
+            EXPECT_EQ(mainWindow->LbDh->text(),
+                      platform::ShownNumber(mainWindow->LbDh, scale::HeadLossText(loss.headLoss)));
+        } else {
+            EXPECT_EQ(mainWindow->Lbv->text(), Mark);
+            EXPECT_EQ(mainWindow->LbDh->text(), Mark);
+            EXPECT_TRUE(mainWindow->Header1->sectionText(0).isEmpty());
+            EXPECT_TRUE(mainWindow->Header1->sectionText(1).isEmpty());
+        }
+    }
+
+    // A rejected input keeps the last accepted state on the readouts and the user's text in its box; only
+    // an accepted state is read back from the flow box.
+    void expectMainWindowSound()
+    {
+        expectWholeOrMark(mainWindow->Lbv);
+        expectWholeOrMark(mainWindow->LbDh);
+        if (!messages.empty())
+            return;
+        expectFlowBoxWhole();
+        expectOneState();
+    }
+};
+
+TEST_F(NumbersFitTest, MainWindowReadoutsAreWholeOrMarkedOverExtremeInputs)
+{
+    const struct {
+        const char* diameter;
+        const char* flow;
+        const char* viscosity;
+        bool litresPerSecond;
+    } cases[] = {
+        {"1e30", "7,07", "1", false},    {"1e-30", "7,07", "1", false},    {"5", "1e30", "1", false},
+        {"5", "99999", "1", false},      {"5", "1e30", "1", true},         {"100000", "1e30", "1", false},
+        {"1000000", "0,01", "1", false}, {"50", "7,07", "1e30", false},    {"50", "7,07", "0,1", false},
+        {"1e20", "1e38", "1", false},    {"5", "12345678", "1e-30", true}, {"3e38", "3e38", "3e38", false},
+        {"50", "1234567,8", "1", false}, {"50", "123456,7", "1", false},   {"50", "7,07", "1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("D ") + c.diameter + ", Q " + c.flow + ", ny " + c.viscosity +
+                     (c.litresPerSecond ? " l/s" : " m3/h"));
+        messages.clear();
+        if (mainWindow->UnitsM3h == c.litresPerSecond)
+            clickButton(mainWindow->Btn1);
+        enter(mainWindow->Eny, QString::fromLatin1(c.viscosity));
+        enter(mainWindow->EQ, QString::fromLatin1(c.flow));
+        enter(mainWindow->ED, QString::fromLatin1(c.diameter));
+        expectMainWindowSound();
+    }
+}
+
+TEST_F(NumbersFitTest, LargeLossCoefficientsAndLengthsAreWholeOrMarked)
+{
+    clickButton(mainWindow->BtnZeta);
+    const struct {
+        const char* zeta;
+        const char* length;
+    } cases[] = {{"1e30", "100"}, {"0", "1e30"}, {"99999", "99999"}, {"3e38", "3e38"}, {"123456", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("zeta ") + c.zeta + ", length " + c.length);
+        messages.clear();
+        enter(mainWindow->EZeta, QString::fromLatin1(c.zeta));
+        enter(mainWindow->ELaen, QString::fromLatin1(c.length));
+        expectMainWindowSound();
+    }
+}
+
+TEST_F(NumbersFitTest, DraggingAHugePipeKeepsTheFlowBoxWhole)
+{
+    for (const char* diameter : {"10000", "1000000", "1e15"}) {
+        SCOPED_TRACE(diameter);
+        messages.clear();
+        enter(mainWindow->ED, QString::fromLatin1(diameter));
+        mainWindow->PaintBox2MouseDown();
+        for (int x : {10, 260, 510}) {
+            mainWindow->PaintBox2MouseMove(x);
+            expectMainWindowSound();
+        }
+        mainWindow->PaintBox2MouseUp();
+    }
+}
+
+TEST_F(NumbersFitTest, DiameterTooLargeForAVelocityShowsNoResultsAtAll)
+{
+    // The velocity at 1e30 mm vanishes in 32 bits: neither the velocity of the earlier 50 mm nor a head
+    // loss or warning computed with it may stand beside the new inputs.
+    mainWindow->State.Velocity = 0.04f; // a warning on screen before
+    mainWindow->State.Flow = static_cast<float>(hydraulics::FlowFromVelocity(mainWindow->State, 0.04));
+    mainWindow->DrawScales();
+    ASSERT_FALSE(mainWindow->Header1->sectionText(0).isEmpty());
+    enter(mainWindow->ED, QStringLiteral("1e30"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(mainWindow->Lbv->text(), Mark);
+    EXPECT_EQ(mainWindow->LbDh->text(), Mark);
+    EXPECT_TRUE(mainWindow->Header1->sectionText(0).isEmpty());
+    EXPECT_EQ(mainWindow->LbDh->palette().color(QPalette::Window), QColor(Qt::white));
+    enter(mainWindow->ED, QStringLiteral("50")); // mended: all results of the new state again
+    EXPECT_EQ(mainWindow->Lbv->text(), QStringLiteral("  0,04 "));
+    EXPECT_NE(mainWindow->LbDh->text(), Mark);
+}
+
+TEST_F(NumbersFitTest, ReadoutTooNarrowForItsNumberShowsTheMark)
+{
+    // The velocity readout holds `cells` characters of its fixed-pitch face: the widest velocity it shows
+    // has cells − 4 integer digits (a comma, two decimals and a trailing blank follow them).
+    const int cells = platform::TextRoom(mainWindow->Lbv) / platform::TextWidthIn(mainWindow->Lbv)(QStringLiteral("0"));
+    ASSERT_GE(cells, 8);
+    const float widest = static_cast<float>(std::pow(10.0, cells - 4) - 1);
+    const struct {
+        float velocity;
+        QString lbv;
+    } cases[] = {
+        {1, QStringLiteral("  1,00 ")},
+        {widest, scale::VelocityText(widest)},
+        {widest + 1, Mark},
+        {1e30f, Mark},
+    };
+    for (const auto& c : cases) {
+        mainWindow->State.Velocity = c.velocity;
+        mainWindow->State.Flow = static_cast<float>(hydraulics::FlowFromVelocity(mainWindow->State, c.velocity));
+        mainWindow->DrawScales();
+        EXPECT_EQ(mainWindow->Lbv->text(), c.lbv) << c.velocity;
+        expectMainWindowSound();
+    }
+}
+
+namespace {
+
+// A static text shows its whole text or the mark; its text, which other windows read, stays whole.
+void ExpectShownWholeOrMarked(const platform::StaticText* readout, const QString& text)
+{
+    EXPECT_EQ(readout->text(), text) << readout->objectName().toStdString();
+    const QString shown = readout->shownText();
+    if (shown == Mark)
+        EXPECT_FALSE(numtext::FitsRoom(text, platform::TextRoom(readout), numtext::Anchor::Right,
+                                       platform::TextWidthIn(readout)))
+            << Quoted(text) << " would fit";
+    else
+        EXPECT_EQ(shown, text) << readout->objectName().toStdString();
+}
+
+} // namespace
+
+TEST_F(NumbersFitTest, StaticTextShowsItsNumberWholeOrTheMark)
+{
+    platform::StaticText readout(mainWindow);
+    readout.setGeometry(0, 0, 40, 17);
+    EXPECT_EQ(readout.text(), QString());
+    EXPECT_EQ(readout.shownText(), QString());
+    for (const char* text : {"0", "0,599", "2,16", "1230", "123456", "12345678", "1,23E30 "}) {
+        readout.setText(QString::fromLatin1(text));
+        ExpectShownWholeOrMarked(&readout, QString::fromLatin1(text));
+    }
+    readout.setText(QStringLiteral("0,599"));
+    EXPECT_EQ(readout.shownText(), QStringLiteral("0,599"));
+    readout.setText(QStringLiteral("12345678"));
+    EXPECT_EQ(readout.shownText(), Mark);
+    // What the screen shows: the mark, right-aligned, no digit of the number.
+    readout.show();
+    const QImage shot = readout.grab().toImage();
+    readout.setText(Mark);
+    EXPECT_EQ(readout.grab().toImage(), shot);
+}
+
+TEST_F(NumbersFitTest, DemandReadoutsAreWholeOrMarkedForAnyNumberOfDwellings)
+{
+    LoadUnitDialog* dialog = windows->loadUnitDialog;
+    dialog->FormShow();
+    for (const char* dwellings : {"1", "10", "99999", "9999999", "99999999999", "999999999999999999999"}) {
+        SCOPED_TRACE(dwellings);
+        dialog->Einheiten->setText(QString::fromLatin1(dwellings));
+        for (const platform::StaticText* readout : {dialog->L_S, dialog->m3_h})
+            ExpectShownWholeOrMarked(readout, readout->text());
+    }
+    dialog->Einheiten->setText(QStringLiteral("99999999999999999")); // 190000000 l/s
+    EXPECT_EQ(dialog->L_S->text(), QStringLiteral("190000000"));
+    EXPECT_EQ(dialog->L_S->shownText(), Mark);
+    dialog->Einheiten->setText(QStringLiteral("1"));
+    EXPECT_EQ(dialog->L_S->shownText(), QStringLiteral("0,599"));
+}
+
+TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
+{
+    OrificeDialog* dialog = windows->orificeDialog;
+    const struct {
+        const char* flow;
+        const char* diameter;
+        const char* headLoss;
+    } cases[] = {{"7,07", "50", "1"},       {"1e30", "5", "1"},          {"1e30", "1e30", "1e-30"},
+                 {"1e-30", "1e30", "1e30"}, {"99999", "99999", "0,001"}, {"3e38", "1", "3e38"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.flow) + " m3/h, " + c.diameter + " mm, " + c.headLoss + " m");
+        messages.clear();
+        dialog->EFStrom->setText(QString::fromLatin1(c.flow));
+        dialog->EDurchm->setText(QString::fromLatin1(c.diameter));
+        dialog->EDH->setText(QString::fromLatin1(c.headLoss));
+        dialog->EditExit(dialog->EDH);
+        for (const platform::StaticText* readout : {dialog->STD, dialog->STzeta})
+            ExpectShownWholeOrMarked(readout, readout->text());
+    }
+}
+
+TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
+{
+    LoadUnitDialog* dialog = windows->loadUnitDialog;
+    platform::StringGrid* grid = dialog->StringGrid1;
+    dialog->FormShow();
+    const int sumRow = grid->rowCount() - 1;
+    // Counts of every fixture alike; 11 of each gives totals up to 396 and the sum 915,75.
+    for (const char* count : {"0", "1", "11", "99", "999", "99999", "9999999"}) {
+        SCOPED_TRACE(count);
+        for (int r = 1; r < sumRow; ++r)
+            grid->setCell(0, r, QString::fromLatin1(count));
+        dialog->RecalcLoadGrid(0, 1);
+        for (int r = 1; r <= sumRow; ++r) {
+            for (int c : {0, 2, 3}) {
+                const QString text = grid->cell(c, r);
+                const QString shown = grid->shownText(c, r);
+                if (shown != text) {
+                    EXPECT_EQ(shown, Mark) << "cell " << c << "," << r << ' ' << Quoted(text);
+                    EXPECT_GT(platform::TextWidthIn(grid)(text), grid->textRoom(c)) << Quoted(text);
+                }
+            }
+        }
+    }
+    // Totals of sensible counts show whole: 99 of each gives 3564 and a sum of 8241,75 load units.
+    for (int r = 1; r < sumRow; ++r)
+        grid->setCell(0, r, QStringLiteral("99"));
+    dialog->RecalcLoadGrid(0, 1);
+    EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("3564"));
+    EXPECT_EQ(grid->shownText(3, 5), QStringLiteral("24,75"));
+    EXPECT_EQ(grid->shownText(3, sumRow), QStringLiteral("8241,75"));
+    grid->setCell(0, 4, QStringLiteral("11"));
+    grid->setCell(0, 5, QStringLiteral("3"));
+    dialog->RecalcLoadGrid(0, 4);
+    EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("396"));
+    // Counts too large for the sum's cell: the sum shows the mark, never its last digits alone.
+    for (int r = 1; r < sumRow; ++r)
+        grid->setCell(0, r, QStringLiteral("99999"));
+    dialog->RecalcLoadGrid(0, 1);
+    EXPECT_EQ(grid->shownText(3, sumRow), Mark);
+    EXPECT_EQ(grid->shownText(0, 1), QStringLiteral("99999"));
+}
+
+TEST_F(NumbersFitTest, GridDrawsTheMarkInsteadOfACutNumber)
+{
+    LoadUnitDialog* dialog = windows->loadUnitDialog;
+    platform::StringGrid* grid = dialog->StringGrid1;
+    dialog->FormShow();
+    dialog->show();
+    QApplication::processEvents();
+    const int sumRow = grid->rowCount() - 1;
+    for (int r = 1; r < sumRow; ++r)
+        grid->setCell(0, r, QStringLiteral("99999"));
+    dialog->RecalcLoadGrid(0, 1);
+    ASSERT_EQ(grid->shownText(3, sumRow), Mark);
+    const QRect cell = grid->visualRect(grid->model()->index(sumRow, 3));
+    const QImage drawn = grid->viewport()->grab(cell).toImage();
+    grid->setCell(3, sumRow, Mark);
+    EXPECT_EQ(grid->viewport()->grab(cell).toImage(), drawn);
+    dialog->hide();
+}
+
+TEST(ScaleLabelsFit, EveryLabelOnTheBoxIsWholeOverExtremeStates)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    platform::LoadFonts();
+    platform::Canvas scales(520, 70);
+    platform::Canvas strip(520, 16);
+    scales.setFont(platform::ShellDlgFont(11, true));
+    scale::SlideRule rule(scales, strip);
+    const float diameters[] = {5, 11.53f, 11.77f, 20, 49, 57, 58, 1000, 1e6f, 1e30f};
+    const struct {
+        float length, zeta, viscosity;
+    } pipes[] = {{100, 0, 1},    {0, 1, 1},           {37, 0, 1},    {1e30f, 0, 1},
+                 {1e-30f, 0, 1}, {100, 1e30f, 1e30f}, {300, 0, 0.1f}};
+    int labels = 0;
+    for (float diameter : diameters) {
+        for (const auto& pipe : pipes) {
+            for (bool unitsM3h : {true, false}) {
+                SCOPED_TRACE(std::to_string(diameter) + " mm, L " + std::to_string(pipe.length) + ", zeta " +
+                             std::to_string(pipe.zeta) + (unitsM3h ? " m3/h" : " l/s"));
+                hydraulics::FlowState s = StartState(diameter);
+                s.PipeLength = pipe.length;
+                s.ZetaSum = pipe.zeta;
+                s.Viscosity = pipe.viscosity;
+                rule.DrawScales(s, unitsM3h);
+                for (const scale::SlideRule::Label& label : rule.Labels()) {
+                    EXPECT_TRUE(QRect(0, 0, 520, 70).contains(label.cell)) << label.text.toStdString();
+                    EXPECT_EQ(label.cell.width(), scales.textWidth(label.text)) << label.text.toStdString();
+                    ++labels;
+                }
+                // No ink in the label bands but that of a label standing whole on the box: no cut label and
+                // no remnant of one wiped out.
+                for (int row = 1; row <= 3; ++row)
+                    for (int y = 20 * row - 15; y <= 20 * row - 4; ++y)
+                        for (int x = 0; x < 520; ++x)
+                            if (scales.pixel(x, y).lightness() < 128) {
+                                const bool inLabel =
+                                    std::any_of(rule.Labels().begin(), rule.Labels().end(),
+                                                [&](const auto& l) { return l.cell.contains(x, y); });
+                                ASSERT_TRUE(inLabel) << "ink at " << x << "," << y;
+                            }
+            }
+        }
+    }
+    EXPECT_GT(labels, 500);
+    QLocale::setDefault(QLocale::c());
+}

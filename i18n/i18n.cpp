@@ -109,7 +109,7 @@ void ApplyLanguage(int n)
     }
     LanguageState& s = MutableState();
     s.LanguageBase = 10000 + 1000 * n;
-    s.LanguageCharset = LoadNumber(2000 + n);
+    s.LanguageCharset = LoadNumber(TextId::Charsets + n);
     SetScreenFonts();
     s.HelpFile = QStringLiteral("brisvane-") + LoadText(TextId::LanguageNames + n) + QStringLiteral(".hlp");
     for (const QPointer<QWidget>& window : Windows()) {

@@ -56,9 +56,10 @@ namespace TextId {
 inline constexpr int InaccurateWarning = 90;
 inline constexpr int UnusableWarning = 91;
 
-// Ids outside the language blocks: the number of languages, and language n's English name at
-// LanguageCount + n.
+// Ids outside the language blocks: the number of languages, language n's English name at
+// LanguageNames + n and its font character set at Charsets + n.
 inline constexpr int LanguageCount = 1000;
 inline constexpr int LanguageNames = 1000;
+inline constexpr int Charsets = 2000;
 
 } // namespace TextId

@@ -7,11 +7,29 @@
 #include "platform/message_box.h"
 
 #include <QLocale>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+// The control named `name` (its objectName, e.g. "EQ") that belongs to `window` itself, not to a window
+// inside it; fails the running test and returns nullptr when the window has no such control.
+template <class T>
+T* find(QWidget* window, const char* name)
+{
+    if (!window) {
+        ADD_FAILURE() << "no window to look for control " << name << " in";
+        return nullptr;
+    }
+    for (T* child : window->findChildren<T*>(QString::fromLatin1(name))) {
+        if (child->window() == window)
+            return child;
+    }
+    ADD_FAILURE() << "window " << window->objectName().toStdString() << " has no control " << name;
+    return nullptr;
+}
 
 // Closes any modal dialog that stays open longer than a few seconds and fails the running test.
 void InstallModalWatchdog();

@@ -1,6 +1,7 @@
 #include "app/accessibility.h"
 
 #include "app/main_window.h"
+#include "app/partial_flows.h"
 #include "app/window_set.h"
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QShortcut>
 
+#include <utility>
+
 namespace {
 
 // Function keys in the order of the tool bar; F1 is the help, pressed anywhere in the main window (the whole
@@ -27,11 +30,7 @@ constexpr KeyCommand Keys[] = {
     {"Form1", "BtnHelp", "F1"},        {"Form1", "BtnMulti", "F2"},     {"Form1", "SpeedButton1", "F2"},
     {"Form1", "BtnZeta", "F3"},        {"Form1", "SpeedButton2", "F3"}, {"Form1", "BtnBlende", "F4"},
     {"Form1", "BtnBW", "F5"},          {"Form1", "SpeedButton3", "F6"}, {"Form1", "Btn1", "F7"},
-    {"Form1", "Eny", "F8"},            {"Form1", "BtnExit", "Alt+X"},   {"Form1", "L", "Alt+1"},
-    {"Form1", "I", "Alt+2"},           {"Form1", "G", "Alt+3"},         {"Form1", "E", "Alt+4"},
-    {"Form1", "B", "Alt+5"},           {"Form1", "A", "Alt+6"},         {"Form1", "K", "Ctrl+1"},
-    {"Form1", "H", "Ctrl+2"},          {"Form1", "F", "Ctrl+3"},        {"Form1", "C", "Ctrl+4"},
-    {"Form1", "J", "Ctrl+Alt+1"},      {"Form1", "D", "Ctrl+Alt+3"},    {"FBlende", "SpeedButton1", "F4"},
+    {"Form1", "Eny", "F8"},            {"Form1", "BtnExit", "Alt+X"},   {"FBlende", "SpeedButton1", "F4"},
     {"FBlende", "SpeedButton2", "Ctrl+N"}, {"FBelW", "BtnClose", "F5"}, {"FormI18N", "SpeedButton1", "Alt+O"},
 };
 
@@ -165,12 +164,10 @@ void NameButtonsByHint(QWidget* window)
 
 void NamePartialFlowButtons(MainWindow* mainWindow)
 {
-    const char* const fractions[] = {"A", "1/1", "B", "5/6", "C", "4/5", "D", "3/4", "E", "2/3", "F", "3/5",
-                                     "G", "1/2", "H", "2/5", "I", "1/3", "J", "1/4", "K", "1/5", "L", "1/6"};
-    for (std::size_t i = 0; i + 1 < std::size(fractions); i += 2) {
-        if (QWidget* button = Control(mainWindow, fractions[i])) {
-            button->setAccessibleName(mainWindow->Label9->text() + QStringLiteral(" ") + QString::fromLatin1(fractions[i + 1]));
-        }
+    const auto* caption = qobject_cast<QLabel*>(Control(mainWindow, "Label9"));
+    for (const partial_flows::PartialFlow& part : partial_flows::Table) {
+        if (QWidget* button = Control(mainWindow, part.name); button && caption)
+            button->setAccessibleName(caption->text() + QStringLiteral(" ") + QString::fromLatin1(part.fractionText));
     }
 }
 
@@ -182,6 +179,10 @@ void DescribeButtonsByKey(const WindowSet& windows)
         QWidget* control = window ? Control(window, k.control) : nullptr;
         if (qobject_cast<QAbstractButton*>(control) || qobject_cast<platform::Panel*>(control))
             control->setAccessibleDescription(platform::KeyText(QKeySequence(QString::fromLatin1(k.key))));
+    }
+    for (const partial_flows::PartialFlow& part : partial_flows::Table) {
+        if (QWidget* button = Control(windows.mainWindow, part.name))
+            button->setAccessibleDescription(platform::KeyText(QKeySequence(QString::fromLatin1(part.key))));
     }
 }
 
@@ -216,12 +217,21 @@ void InstallAccessibility(const WindowSet& windows)
             AssignKey(control, QKeySequence(QString::fromLatin1(k.key)));
     }
     MainWindow* mainWindow = windows.mainWindow;
+    for (const partial_flows::PartialFlow& part : partial_flows::Table) {
+        if (QWidget* button = Control(mainWindow, part.name))
+            AssignKey(button, QKeySequence(QString::fromLatin1(part.key)));
+    }
     // The flow box's unit is the toggle's caption; the spin button is heard with the roughness it sets.
-    QObject::connect(mainWindow->Btn1, &platform::Panel::captionChanged, mainWindow->EQ,
-                     [edit = mainWindow->EQ](const QString& unit) { edit->setAccessibleDescription(unit); });
-    for (auto signal : {&platform::SpinButton::upClicked, &platform::SpinButton::downClicked}) {
-        QObject::connect(mainWindow->SpinButton1, signal, mainWindow->SpinButton1,
-                         [spin = mainWindow->SpinButton1] { platform::AnnounceNameChange(spin); });
+    auto* unitToggle = qobject_cast<platform::Panel*>(Control(mainWindow, "Btn1"));
+    QWidget* flowEdit = Control(mainWindow, "EQ");
+    if (unitToggle && flowEdit)
+        QObject::connect(unitToggle, &platform::Panel::captionChanged, flowEdit,
+                         [flowEdit](const QString& unit) { flowEdit->setAccessibleDescription(unit); });
+    if (auto* roughnessSpin = qobject_cast<platform::SpinButton*>(Control(mainWindow, "SpinButton1"))) {
+        for (auto signal : {&platform::SpinButton::upClicked, &platform::SpinButton::downClicked}) {
+            QObject::connect(roughnessSpin, signal, roughnessSpin,
+                             [roughnessSpin] { platform::AnnounceNameChange(roughnessSpin); });
+        }
     }
 }
 
@@ -234,8 +244,12 @@ void ApplyAccessibleTexts(const WindowSet& windows)
     NamePartialFlowButtons(mainWindow);
     // The two close buttons of the partial-flow bar and the loss-coefficient panel have no hint of their
     // own: they are named after the tool-bar button that opens their room.
-    mainWindow->SpeedButton1->setAccessibleName(mainWindow->BtnMulti->toolTip());
-    mainWindow->SpeedButton2->setAccessibleName(mainWindow->BtnZeta->toolTip());
+    for (auto [close, open] : {std::pair{"SpeedButton1", "BtnMulti"}, std::pair{"SpeedButton2", "BtnZeta"}}) {
+        QWidget* closeButton = Control(mainWindow, close);
+        QWidget* openButton = Control(mainWindow, open);
+        if (closeButton && openButton)
+            closeButton->setAccessibleName(openButton->toolTip());
+    }
     NameButtonsByHint(windows.orificeDialog);
     NameInputs(windows.orificeDialog, OrificeInputs, mainWindow);
     DescribeReadouts(windows.orificeDialog, OrificeReadouts, mainWindow);

@@ -38,54 +38,44 @@ MainWindow::MainWindow(QWidget* parent) : platform::Form(parent)
     platform::SetTag(this, Tag::MainWindow);
     setClientSize(558, LaidOutClientHeight);
     createControls();
-    Rule = std::make_unique<scale::SlideRule>(PaintBox1->canvas(), PaintBox2->canvas());
-    Focus = new platform::FocusTracker(this);
+    rule_ = std::make_unique<scale::SlideRule>(ui_.scaleBox->canvas(), ui_.thumbStrip->canvas());
+    focus_ = new platform::FocusTracker(this);
     connectHandlers();
-    FormCreate();
+    initialiseState();
 }
 
 MainWindow::~MainWindow()
 {
-    FormDestroy();
+    platform::QuitHelp();
 }
 
 void MainWindow::setDialogs(OrificeDialog* orifice, LoadUnitDialog* loadUnits, LanguageDialog* language)
 {
-    OrificeWindow = orifice;
-    if (OrificeWindow)
-        OrificeWindow->setInputSource([this] { return OrificeDialogInputs{EQ->text(), ED->text(), UnitsM3h}; });
-    LoadUnitWindow = loadUnits;
-    LanguageWindow = language;
+    orificeDialog_ = orifice;
+    if (orificeDialog_)
+        orificeDialog_->setInputSource([this] { return OrificeDialogInputs{ui_.flowEdit->text(), ui_.diameterEdit->text(), unitsM3h_}; });
+    loadUnitDialog_ = loadUnits;
+    languageDialog_ = language;
 }
 
-void MainWindow::FormCreate()
+void MainWindow::initialiseState()
 {
-    FullHeight = height();
-    DecadeWidth = PaintBox1->width() / 2 - 10;
-    ScaleHeight = PaintBox1->height();
-    Rule->DecadeWidth = DecadeWidth;
-    Rule->ScaleHeight = ScaleHeight;
-    RoughnessList.clear();
+    fullHeight_ = height();
+    rule_->DecadeWidth = ui_.scaleBox->width() / 2 - 10;
+    rule_->ScaleHeight = ui_.scaleBox->height();
+    roughnessTexts_.clear();
     for (double k : {0.0, 0.05, 0.1, 0.2})
-        RoughnessList << numtext::FormatPattern(k, "0.00");
-    State.RoughnessClass = 3;
-    Lbk->setText(RoughnessList[State.RoughnessClass - 1]);
-    State.Viscosity = numtext::StrToFloat32(Eny->text());
-    State.Diameter = numtext::StrToFloat32(ED->text());
-    State.Velocity = 1;
-    State.Flow = static_cast<float>(hydraulics::FlowFromVelocity(State, 1));
-    HairlineX = 1;
-    PrevHairlineX = 1;
-    State.PipeLength = 100;
-    UnitsM3h = true;
-    DragIdle = true;
-    setWindowHeight(FullHeight - Bevel3->height());
-}
-
-void MainWindow::FormDestroy()
-{
-    RoughnessList.clear();
-    platform::QuitHelp();
+        roughnessTexts_ << numtext::FormatPattern(k, "0.00");
+    flowState_.RoughnessClass = 3;
+    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.RoughnessClass - 1]);
+    flowState_.Viscosity = numtext::StrToFloat32(ui_.viscosityEdit->text());
+    flowState_.Diameter = numtext::StrToFloat32(ui_.diameterEdit->text());
+    flowState_.Velocity = 1;
+    flowState_.Flow = static_cast<float>(hydraulics::FlowFromVelocity(flowState_, 1));
+    flowState_.PipeLength = 100;
+    unitsM3h_ = true;
+    dragging_ = false;
+    setWindowHeight(fullHeight_ - ui_.partialFlowBevel->height());
 }
 
 void MainWindow::setWindowHeight(int height)
@@ -96,24 +86,19 @@ void MainWindow::setWindowHeight(int height)
 
 void MainWindow::placeHeader()
 {
-    Header1->setGeometry(0, height() - HeaderHeight, width(), HeaderHeight);
-    Header1->raise();
+    ui_.statusHeader->setGeometry(0, height() - HeaderHeight, width(), HeaderHeight);
+    ui_.statusHeader->raise();
 }
 
-void MainWindow::BtnExitClick()
-{
-    close();
-}
-
-void MainWindow::BtnHelpClick()
+void MainWindow::showHelp()
 {
     platform::ShowHelpContents(i18n::State().HelpFile);
 }
 
-void MainWindow::SpeedButton3Click()
+void MainWindow::openLanguageDialog()
 {
-    if (LanguageWindow)
-        LanguageWindow->exec();
+    if (languageDialog_)
+        languageDialog_->exec();
 }
 
 void MainWindow::returnFromDialog()
@@ -135,31 +120,31 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::connectHandlers()
 {
     auto guard = [](auto handler) { return [handler] { platform::Guarded(handler); }; };
-    connect(BtnExit, &QToolButton::clicked, this, guard([this] { BtnExitClick(); }));
-    connect(BtnHelp, &QToolButton::clicked, this, guard([this] { BtnHelpClick(); }));
-    connect(SpeedButton3, &QToolButton::clicked, this, guard([this] { SpeedButton3Click(); }));
-    connect(BtnMulti, &QToolButton::clicked, this, guard([this] { BtnMultiClick(); }));
-    connect(BtnZeta, &QToolButton::clicked, this, guard([this] { BtnZetaClick(); }));
-    connect(BtnBlende, &QToolButton::clicked, this, guard([this] { BtnBlendeClick(); }));
-    connect(BtnBW, &QToolButton::clicked, this, guard([this] { BtnBWClick(); }));
-    connect(SpeedButton1, &QToolButton::clicked, this, guard([this] { SpeedButton1Click(); }));
-    connect(SpeedButton2, &QToolButton::clicked, this, guard([this] { SpeedButton2Click(); }));
-    for (platform::SpeedButton* part : {A, B, C, D, E, F, G, H, I, J, K, L})
-        connect(part, &QToolButton::clicked, this, guard([this, part] { TeilClick(part); }));
-    connect(Btn1, &platform::Panel::clicked, this, guard([this] { Btn1Click(); }));
-    connect(SpinButton1, &platform::SpinButton::upClicked, this, guard([this] { SpinButton1UpClick(); }));
-    connect(SpinButton1, &platform::SpinButton::downClicked, this, guard([this] { SpinButton1DownClick(); }));
-    connect(PaintBox2, &platform::PaintBox::paint, this, guard([this] { PaintBox2Paint(); }));
-    connect(PaintBox2, &platform::PaintBox::mouseDown, this, guard([this] { PaintBox2MouseDown(); }));
-    connect(PaintBox2, &platform::PaintBox::mouseMove, this, [this](QPoint pos) {
-        platform::Guarded([this, pos] { PaintBox2MouseMove(pos.x()); });
+    connect(ui_.exitButton, &QToolButton::clicked, this, guard([this] { close(); }));
+    connect(ui_.helpButton, &QToolButton::clicked, this, guard([this] { showHelp(); }));
+    connect(ui_.languageButton, &QToolButton::clicked, this, guard([this] { openLanguageDialog(); }));
+    connect(ui_.openPartialFlowsButton, &QToolButton::clicked, this, guard([this] { openPartialFlows(); }));
+    connect(ui_.openZetaPanelButton, &QToolButton::clicked, this, guard([this] { openZetaPanel(); }));
+    connect(ui_.orificeButton, &QToolButton::clicked, this, guard([this] { openOrificeDialog(); }));
+    connect(ui_.loadUnitButton, &QToolButton::clicked, this, guard([this] { openLoadUnitDialog(); }));
+    connect(ui_.closePartialFlowsButton, &QToolButton::clicked, this, guard([this] { closePartialFlows(); }));
+    connect(ui_.closeZetaPanelButton, &QToolButton::clicked, this, guard([this] { closeZetaPanel(); }));
+    for (platform::SpeedButton* part : ui_.partialFlowButtons)
+        connect(part, &QToolButton::clicked, this, guard([this, part] { onPartialFlowClicked(part); }));
+    connect(ui_.unitToggle, &platform::Panel::clicked, this, guard([this] { toggleFlowUnit(); }));
+    connect(ui_.roughnessSpin, &platform::SpinButton::upClicked, this, guard([this] { smootherRoughness(); }));
+    connect(ui_.roughnessSpin, &platform::SpinButton::downClicked, this, guard([this] { rougherRoughness(); }));
+    connect(ui_.thumbStrip, &platform::PaintBox::paint, this, guard([this] { redrawRule(); }));
+    connect(ui_.thumbStrip, &platform::PaintBox::mouseDown, this, guard([this] { startDrag(); }));
+    connect(ui_.thumbStrip, &platform::PaintBox::mouseMove, this, [this](QPoint pos) {
+        platform::Guarded([this, pos] { dragTo(pos.x()); });
     });
-    connect(PaintBox2, &platform::PaintBox::mouseUp, this, guard([this] { PaintBox2MouseUp(); }));
+    connect(ui_.thumbStrip, &platform::PaintBox::mouseUp, this, guard([this] { endDrag(); }));
 
-    for (QLineEdit* edit : {ED, EQ, Eny, EZeta, ELaen})
-        new platform::KeyFilter(edit, [this](QWidget* sender, QChar key) { return EditKeyPress(sender, key); });
-    for (QWidget* input : std::initializer_list<QWidget*>{ED, EQ, Eny, SpinButton1, EZeta, ELaen})
-        Focus->track(input);
-    Focus->onEnter([this](QWidget* sender) { platform::Guarded([this, sender] { EditEnter(sender); }); });
-    Focus->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { EditExit(sender); }); });
+    for (QLineEdit* edit : {ui_.diameterEdit, ui_.flowEdit, ui_.viscosityEdit, ui_.zetaEdit, ui_.lengthEdit})
+        new platform::KeyFilter(edit, [this](QWidget* sender, QChar key) { return filterInputKey(sender, key); });
+    for (QWidget* input : std::initializer_list<QWidget*>{ui_.diameterEdit, ui_.flowEdit, ui_.viscosityEdit, ui_.roughnessSpin, ui_.zetaEdit, ui_.lengthEdit})
+        focus_->track(input);
+    focus_->onEnter([this](QWidget* sender) { platform::Guarded([this, sender] { enterInput(sender); }); });
+    focus_->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { leaveInput(sender); }); });
 }

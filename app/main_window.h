@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -44,113 +45,74 @@ public:
     // The side dialogs the tool bar opens; set once the window set exists.
     void setDialogs(OrificeDialog* orifice, LoadUnitDialog* loadUnits, LanguageDialog* language);
 
-    // Controls, in layout order.
-    QLineEdit* EQ = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* ED = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* Eny = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* LbDh = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Lbv = nullptr;
-    QLabel* Label7 = nullptr;
-    platform::SpinButton* SpinButton1 = nullptr;
-    QLabel* Lbk = nullptr;
-    platform::BevelFrame* Bevel1 = nullptr;
-    platform::Shape* Shape1 = nullptr;
-    platform::PaintBox* PaintBox1 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    platform::PaintBox* PaintBox2 = nullptr;
-    platform::Header* Header1 = nullptr;
-    platform::Panel* Btn1 = nullptr;
-    platform::Shape* Shape2 = nullptr;
-    platform::Panel* Panel1 = nullptr;
-    platform::SpeedButton* BtnExit = nullptr;
-    platform::SpeedButton* BtnMulti = nullptr;
-    platform::SpeedButton* BtnHelp = nullptr;
-    platform::SpeedButton* SpeedButton1 = nullptr;
-    platform::SpeedButton* A = nullptr;
-    platform::SpeedButton* B = nullptr;
-    platform::SpeedButton* C = nullptr;
-    platform::SpeedButton* D = nullptr;
-    platform::SpeedButton* E = nullptr;
-    platform::SpeedButton* F = nullptr;
-    platform::SpeedButton* G = nullptr;
-    platform::SpeedButton* H = nullptr;
-    platform::SpeedButton* I = nullptr;
-    platform::SpeedButton* J = nullptr;
-    platform::SpeedButton* K = nullptr;
-    platform::SpeedButton* L = nullptr;
-    QLabel* Label9 = nullptr;
-    platform::Panel* Panel2 = nullptr;
-    QLineEdit* EZeta = nullptr;
-    platform::SpeedButton* BtnZeta = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLineEdit* ELaen = nullptr;
-    QLabel* Label13 = nullptr;
-    platform::SpeedButton* SpeedButton2 = nullptr;
-    platform::BevelFrame* Bevel2 = nullptr;
-    platform::BevelFrame* Bevel3 = nullptr;
-    platform::SpeedButton* BtnBlende = nullptr;
-    platform::SpeedButton* BtnBW = nullptr;
-    platform::Image* Image1 = nullptr;
-    platform::SpeedButton* SpeedButton3 = nullptr;
+    // Read-only views of what no control shows at full precision: the flow state (the boxes show rounded
+    // texts), the flow unit in force and the hairline's column. Tests and benchmarks check against them.
+    const hydraulics::FlowState& flowState() const { return flowState_; }
+    bool flowInCubicMetresPerHour() const { return unitsM3h_; }
+    int hairlineX() const;
+    bool dragging() const { return dragging_; }
 
-    // The flow state and the display state shared by the handlers.
-    hydraulics::FlowState State;
-    bool UnitsM3h = true;
-    QStringList RoughnessList;
-    int HairlineX = 0;
-    int PrevHairlineX = 0;
-    int DecadeWidth = 0;
-    int ScaleHeight = 0;
-    int FullHeight = 0;
-    bool DragIdle = true;
+    // Puts a flow state no input reaches (a velocity set directly) on the rule in the given flow unit and
+    // redraws scales, hairline and readouts. A program step for tests and benchmarks only.
+    void showFlowState(const hydraulics::FlowState& state, bool unitsM3h);
 
-    // Handlers.
-    void FormCreate();
-    void FormDestroy();
-    void SpinButton1DownClick();
-    void SpinButton1UpClick();
-    QChar EditKeyPress(QWidget* sender, QChar key);
-    void EditEnter(QWidget* sender);
-    void EditExit(QWidget* sender);
-    void PaintBox2MouseDown();
-    void PaintBox2MouseMove(int x);
-    void PaintBox2MouseUp();
-    void PaintBox2Paint();
-    void Btn1Click();
-    void BtnExitClick();
-    void BtnMultiClick();
-    void TeilClick(platform::SpeedButton* sender);
-    void SpeedButton1Click();
-    void BtnHelpClick();
-    void BtnZetaClick();
-    void SpeedButton2Click();
-    void BtnBlendeClick();
-    void BtnBWClick();
-    void SpeedButton3Click();
-
-    // Shared routines.
-    void UpdateFromFlow();
-    void DrawScales();
-    void DrawHairline(int x, bool withReadouts);
-
-    // The range of pointer x that a drag accepts: the span of the scales.
-    int dragMinX() const;
-    int dragMaxX() const;
+    // The controls, in layout order; each keeps its short control name as objectName (in comments).
+    struct Ui {
+        QLineEdit* flowEdit = nullptr;                          // EQ
+        QLabel* flowLabel = nullptr;                            // Label1
+        QLineEdit* diameterEdit = nullptr;                      // ED
+        QLabel* diameterLabel = nullptr;                        // Label2
+        QLabel* roughnessLabel = nullptr;                       // Label3
+        QLabel* viscosityLabel = nullptr;                       // Label4
+        QLineEdit* viscosityEdit = nullptr;                     // Eny
+        QLabel* referenceLengthLabel = nullptr;                 // Label5
+        QLabel* headLossReadout = nullptr;                      // LbDh
+        QLabel* velocityLabel = nullptr;                        // Label6
+        QLabel* velocityReadout = nullptr;                      // Lbv
+        QLabel* headLossLabel = nullptr;                        // Label7
+        platform::SpinButton* roughnessSpin = nullptr;          // SpinButton1
+        QLabel* roughnessReadout = nullptr;                     // Lbk
+        platform::BevelFrame* roughnessBevel = nullptr;         // Bevel1
+        platform::Shape* roughnessFrame = nullptr;              // Shape1
+        platform::PaintBox* scaleBox = nullptr;                 // PaintBox1
+        QLabel* diameterUnit = nullptr;                         // Label8
+        QLabel* velocityUnit = nullptr;                         // Label10
+        QLabel* headLossUnit = nullptr;                         // Label11
+        QLabel* viscosityUnit = nullptr;                        // Label12
+        platform::PaintBox* thumbStrip = nullptr;               // PaintBox2
+        platform::Header* statusHeader = nullptr;               // Header1
+        platform::Panel* unitToggle = nullptr;                  // Btn1
+        platform::Shape* unitToggleFrame = nullptr;             // Shape2
+        platform::Panel* toolBar = nullptr;                     // Panel1
+        platform::SpeedButton* exitButton = nullptr;            // BtnExit
+        platform::SpeedButton* openPartialFlowsButton = nullptr; // BtnMulti
+        platform::SpeedButton* helpButton = nullptr;            // BtnHelp
+        platform::SpeedButton* closePartialFlowsButton = nullptr; // SpeedButton1
+        // The partial-flow buttons in the order of the partial-flow table (whole flow first): A … L.
+        std::array<platform::SpeedButton*, 12> partialFlowButtons{};
+        QLabel* partialFlowLabel = nullptr;                     // Label9
+        platform::Panel* zetaPanel = nullptr;                   // Panel2
+        QLineEdit* zetaEdit = nullptr;                          // EZeta
+        platform::SpeedButton* openZetaPanelButton = nullptr;   // BtnZeta
+        QLabel* zetaLabel = nullptr;                            // Label15
+        QLabel* lengthUnit = nullptr;                           // Label14
+        QLineEdit* lengthEdit = nullptr;                        // ELaen
+        QLabel* lengthLabel = nullptr;                          // Label13
+        platform::SpeedButton* closeZetaPanelButton = nullptr;  // SpeedButton2
+        platform::BevelFrame* scaleBevel = nullptr;             // Bevel2
+        platform::BevelFrame* partialFlowBevel = nullptr;       // Bevel3
+        platform::SpeedButton* orificeButton = nullptr;         // BtnBlende
+        platform::SpeedButton* loadUnitButton = nullptr;        // BtnBW
+        platform::Image* thumbPicture = nullptr;                // Image1
+        platform::SpeedButton* languageButton = nullptr;        // SpeedButton3
+    };
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Creation.
+    void initialiseState();
     void createControls();
     void createToolBar();
     void createInputs();
@@ -158,21 +120,61 @@ private:
     void createPartialFlowBar();
     void createZetaPanel();
     void connectHandlers();
-    void placeHeader();
-    void setWindowHeight(int height);
-    void writeReadouts();
-    void showReynoldsWarning(const hydraulics::HeadLossResult& result);
-    void confinePointer(bool on);
-    void returnFromDialog();
     QLineEdit* makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text);
     QLabel* makeLabel(QWidget* parent, const char* name, int tag, int x, int y, int w = 0, int h = 0);
     platform::SpeedButton* makeSpeedButton(QWidget* parent, const char* name, int tag, int x, int y, int w, int h);
 
-    std::unique_ptr<scale::SlideRule> Rule;
-    platform::FocusTracker* Focus = nullptr;
-    QButtonGroup* PartialFlowGroup = nullptr;
-    OrificeDialog* OrificeWindow = nullptr;
-    LoadUnitDialog* LoadUnitWindow = nullptr;
-    LanguageDialog* LanguageWindow = nullptr;
-    bool PointerConfined = false;
+    // Inputs.
+    QChar filterInputKey(QWidget* sender, QChar key);
+    void enterInput(QWidget* sender);
+    void leaveInput(QWidget* sender);
+    QWidget* markOf(QWidget* input) const;
+    QLineEdit* boxAtFault() const;
+    void rejectInput(QWidget* sender, QLineEdit* fault);
+    void smootherRoughness();
+    void rougherRoughness();
+    void toggleFlowUnit();
+
+    // Tool bar, panels and dialogs.
+    void showHelp();
+    void openLanguageDialog();
+    void openOrificeDialog();
+    void openLoadUnitDialog();
+    void openPartialFlows();
+    void closePartialFlows();
+    void onPartialFlowClicked(platform::SpeedButton* button);
+    platform::SpeedButton* buttonForFlow(float full, float flow) const;
+    void openZetaPanel();
+    void closeZetaPanel();
+    void returnFromDialog();
+    void placeHeader();
+    void setWindowHeight(int height);
+
+    // The rule.
+    void updateFromFlow();
+    void drawScales();
+    void redrawRule();
+    void moveHairline(int x);
+    void writeReadouts();
+    void showReynoldsWarning(const hydraulics::HeadLossResult& result);
+    void startDrag();
+    void dragTo(int x);
+    void endDrag();
+    int dragMinX() const;
+    int dragMaxX() const;
+    void confinePointer(bool on);
+
+    Ui ui_;
+    hydraulics::FlowState flowState_;
+    bool unitsM3h_ = true;
+    QStringList roughnessTexts_;
+    int fullHeight_ = 0;
+    bool dragging_ = false;
+    bool pointerConfined_ = false;
+    std::unique_ptr<scale::SlideRule> rule_;
+    platform::FocusTracker* focus_ = nullptr;
+    QButtonGroup* partialFlowGroup_ = nullptr;
+    OrificeDialog* orificeDialog_ = nullptr;
+    LoadUnitDialog* loadUnitDialog_ = nullptr;
+    LanguageDialog* languageDialog_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "platform/spin_button.h"
 #include "platform/tag.h"
 #include "scale/geometry.h"
+#include "scale/slide_rule.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,19 +37,21 @@ float StoredFlow(double flow, const QString& typed)
     return static_cast<float>(flow);
 }
 
-// The control that shows an input's focus mark: Lbk for the spin button, an edit box itself.
-QWidget* MarkOf(const MainWindow& mainWindow, QWidget* input)
+} // namespace
+
+// The control that shows an input's focus mark: the roughness readout for the spin button, a box itself.
+QWidget* MainWindow::markOf(QWidget* input) const
 {
-    return input == mainWindow.SpinButton1 ? static_cast<QWidget*>(mainWindow.Lbk) : input;
+    return input == ui_.roughnessSpin ? static_cast<QWidget*>(ui_.roughnessReadout) : input;
 }
 
 // The box holding the first value at fault, or null when all values are acceptable.
-QLineEdit* BoxAtFault(const MainWindow& mainWindow)
+QLineEdit* MainWindow::boxAtFault() const
 {
-    switch (inputs::FirstFault(mainWindow.State, mainWindow.UnitsM3h)) {
-    case inputs::InputFault::Diameter: return mainWindow.ED;
-    case inputs::InputFault::Flow: return mainWindow.EQ;
-    case inputs::InputFault::Viscosity: return mainWindow.Eny;
+    switch (inputs::FirstFault(flowState_, unitsM3h_)) {
+    case inputs::InputFault::Diameter: return ui_.diameterEdit;
+    case inputs::InputFault::Flow: return ui_.flowEdit;
+    case inputs::InputFault::Viscosity: return ui_.viscosityEdit;
     case inputs::InputFault::None: break;
     }
     return nullptr;
@@ -56,106 +59,101 @@ QLineEdit* BoxAtFault(const MainWindow& mainWindow)
 
 // A rejected exit: the message, then the focus to the box that holds the value at fault, with its text
 // selected, so that the user can mend it; the control left keeps its mark only if it is that box.
-void RejectInput(MainWindow& mainWindow, QWidget* sender, QLineEdit* fault)
+void MainWindow::rejectInput(QWidget* sender, QLineEdit* fault)
 {
     platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
                           platform::MessageIcon::Error);
-    platform::FocusTracker* tracker = platform::FocusTracker::of(&mainWindow);
+    platform::FocusTracker* tracker = platform::FocusTracker::of(this);
     if (!tracker) {
         fault->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (QWidget* left : {sender, mainWindow.focusWidget()}) {
+    for (QWidget* left : {sender, focusWidget()}) {
         if (left != fault && tracker->isTracked(left))
-            platform::SetColor(MarkOf(mainWindow, left), Qt::white);
+            platform::SetColor(markOf(left), Qt::white);
     }
     tracker->moveFocus(fault);
 }
 
-} // namespace
-
-QChar MainWindow::EditKeyPress(QWidget* sender, QChar key)
+QChar MainWindow::filterInputKey(QWidget* sender, QChar key)
 {
     if (key == QChar(13)) {
-        (sender == ED ? static_cast<QWidget*>(EQ) : static_cast<QWidget*>(ED))->setFocus(Qt::OtherFocusReason);
+        (sender == ui_.diameterEdit ? static_cast<QWidget*>(ui_.flowEdit) : static_cast<QWidget*>(ui_.diameterEdit))->setFocus(Qt::OtherFocusReason);
         return QChar();
     }
     return platform::DecimalNumberKey(key);
 }
 
-void MainWindow::EditEnter(QWidget* sender)
+void MainWindow::enterInput(QWidget* sender)
 {
-    platform::SetColor(MarkOf(*this, sender), colours::Yellow);
+    platform::SetColor(markOf(sender), colours::Yellow);
 }
 
-void MainWindow::EditExit(QWidget* sender)
+void MainWindow::leaveInput(QWidget* sender)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(sender); edit && edit->text().isEmpty())
         edit->setText(QStringLiteral("0"));
 
     // Each value is stored as it is read: a text that is not a number ends the handler here, with the
     // values read before it already in the state.
-    State.ZetaSum = numtext::StrToFloat32(EZeta->text());
-    State.PipeLength = numtext::StrToFloat32(ELaen->text());
-    State.Diameter = numtext::StrToFloat32(ED->text());
-    const double typedFlow = numtext::StrToFloat(EQ->text());
-    State.Flow = StoredFlow(UnitsM3h ? typedFlow : typedFlow * LitresPerSecondToM3h<double>, EQ->text());
-    State.Viscosity = numtext::StrToFloat32(Eny->text());
+    flowState_.ZetaSum = numtext::StrToFloat32(ui_.zetaEdit->text());
+    flowState_.PipeLength = numtext::StrToFloat32(ui_.lengthEdit->text());
+    flowState_.Diameter = numtext::StrToFloat32(ui_.diameterEdit->text());
+    const double typedFlow = numtext::StrToFloat(ui_.flowEdit->text());
+    flowState_.Flow = StoredFlow(unitsM3h_ ? typedFlow : typedFlow * LitresPerSecondToM3h<double>, ui_.flowEdit->text());
+    flowState_.Viscosity = numtext::StrToFloat32(ui_.viscosityEdit->text());
 
-    if (QLineEdit* fault = BoxAtFault(*this)) {
-        RejectInput(*this, sender, fault);
+    if (QLineEdit* fault = boxAtFault()) {
+        rejectInput(sender, fault);
         return;
     }
-    UpdateFromFlow();
-    platform::SetColor(MarkOf(*this, sender), Qt::white);
-    if (sender != EQ)
-        DrawScales();
-    A->setDownSilently();
-    State.FullFlow = State.Flow;
+    updateFromFlow();
+    platform::SetColor(markOf(sender), Qt::white);
+    if (sender != ui_.flowEdit)
+        drawScales();
+    ui_.partialFlowButtons[0]->setDownSilently();
+    flowState_.FullFlow = flowState_.Flow;
 }
 
-void MainWindow::UpdateFromFlow()
+void MainWindow::updateFromFlow()
 {
-    const auto velocity = static_cast<float>(hydraulics::VelocityFromFlow(State, State.Flow));
+    const auto velocity = static_cast<float>(hydraulics::VelocityFromFlow(flowState_, flowState_.Flow));
     // A state that a rejected input left behind (a zero diameter, no flow) has no velocity to show:
     // the hairline and the readouts stay as they are until the inputs are valid again.
-    if (!hydraulics::IsComputable(State) || !(velocity > 0) || !std::isfinite(velocity))
+    if (!hydraulics::IsComputable(flowState_) || !(velocity > 0) || !std::isfinite(velocity))
         return;
-    State.Velocity = velocity;
-    HairlineX = scale::XFromVelocity(State.Velocity, DecadeWidth);
-    DrawHairline(PrevHairlineX, false);
-    DrawHairline(HairlineX, true);
-    PrevHairlineX = HairlineX;
+    flowState_.Velocity = velocity;
+    moveHairline(scale::XFromVelocity(flowState_.Velocity, rule_->DecadeWidth));
 }
 
-void MainWindow::SpinButton1DownClick()
+void MainWindow::rougherRoughness()
 {
-    State.RoughnessClass = State.RoughnessClass >= 4 ? 1 : State.RoughnessClass + 1;
-    Lbk->setText(RoughnessList[State.RoughnessClass - 1]);
+    flowState_.RoughnessClass = flowState_.RoughnessClass >= 4 ? 1 : flowState_.RoughnessClass + 1;
+    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.RoughnessClass - 1]);
 }
 
-void MainWindow::SpinButton1UpClick()
+void MainWindow::smootherRoughness()
 {
-    State.RoughnessClass = State.RoughnessClass <= 1 ? 4 : State.RoughnessClass - 1;
-    Lbk->setText(RoughnessList[State.RoughnessClass - 1]);
+    flowState_.RoughnessClass = flowState_.RoughnessClass <= 1 ? 4 : flowState_.RoughnessClass - 1;
+    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.RoughnessClass - 1]);
 }
 
-void MainWindow::Btn1Click()
+void MainWindow::toggleFlowUnit()
 {
-    Panel1->setFocus(Qt::OtherFocusReason); // an input in progress is left first, in the unit still in force
-    if (UnitsM3h) {
-        UnitsM3h = false;
-        Btn1->setOuterBevel(platform::Bevel::Lowered);
-        Btn1->setColor(colours::Aqua);
-        platform::SetTag(Btn1, Tag::FlowUnitLitres);
+    ui_.toolBar->setFocus(Qt::OtherFocusReason); // an input in progress is left first, in the unit still in force
+    if (unitsM3h_) {
+        unitsM3h_ = false;
+        ui_.unitToggle->setOuterBevel(platform::Bevel::Lowered);
+        ui_.unitToggle->setColor(colours::Aqua);
+        platform::SetTag(ui_.unitToggle, Tag::FlowUnitLitres);
     } else {
-        UnitsM3h = true;
-        Btn1->setOuterBevel(platform::Bevel::Raised);
-        Btn1->setColor(palette().color(QPalette::Button));
-        platform::SetTag(Btn1, Tag::FlowUnitM3h);
+        unitsM3h_ = true;
+        ui_.unitToggle->setOuterBevel(platform::Bevel::Raised);
+        ui_.unitToggle->setColor(palette().color(QPalette::Button));
+        platform::SetTag(ui_.unitToggle, Tag::FlowUnitM3h);
     }
-    i18n::ApplyComponentText(i18n::LanguageBase(), Btn1);
-    DrawScales();
+    i18n::ApplyComponentText(i18n::LanguageBase(), ui_.unitToggle);
+    drawScales();
     // After a rejected exit the focus is in the box at fault; its text stays selected for mending, also
     // when the readouts above have just rewritten it.
     if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && box->hasFocus())

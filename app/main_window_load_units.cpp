@@ -6,20 +6,20 @@
 
 #include <QLineEdit>
 
-void MainWindow::BtnBWClick()
+void MainWindow::openLoadUnitDialog()
 {
-    if (!LoadUnitWindow)
+    if (!loadUnitDialog_)
         return;
-    LoadUnitWindow->exec();
+    loadUnitDialog_->exec();
     returnFromDialog();
     // Only a demand greater than 0 is taken over: with "0" (no demand) or a demand that is no number
     // ("---" for a pasted negative count) the flow box keeps what it holds. The flow is taken over in the
     // unit the box shows and applied by the exit handling when the focus next leaves an input.
-    const LoadUnitDemand shown = LoadUnitWindow->demand();
-    const QString demand = UnitsM3h ? shown.cubicMetresPerHour : shown.litresPerSecond;
+    const LoadUnitDemand shown = loadUnitDialog_->demand();
+    const QString demand = unitsM3h_ ? shown.cubicMetresPerHour : shown.litresPerSecond;
     if (inputs::PositiveNumber(demand))
-        EQ->setText(demand);
-    EQ->setFocus(Qt::OtherFocusReason);
-    if (EQ->hasFocus())
-        EQ->selectAll(); // also when the focus was there already: typing replaces the flow
+        ui_.flowEdit->setText(demand);
+    ui_.flowEdit->setFocus(Qt::OtherFocusReason);
+    if (ui_.flowEdit->hasFocus())
+        ui_.flowEdit->selectAll(); // also when the focus was there already: typing replaces the flow
 }

@@ -6,23 +6,23 @@
 
 #include <QLineEdit>
 
-void MainWindow::BtnBlendeClick()
+void MainWindow::openOrificeDialog()
 {
-    if (!OrificeWindow)
+    if (!orificeDialog_)
         return;
-    OrificeWindow->exec();
+    orificeDialog_->exec();
     returnFromDialog();
     // The dialog passes texts only. Its ζ reads 0 exactly when it holds no valid result; then, as with a
     // diameter that is no number, the main window stays as it was, focus included.
-    const OrificeDialogResult result = OrificeWindow->result();
+    const OrificeDialogResult result = orificeDialog_->result();
     if (!inputs::PositiveNumber(result.zetaText) || !inputs::PositiveNumber(result.diameterText))
         return;
-    BtnZetaClick();
-    EZeta->setText(result.zetaText);     // with its trailing blank, which the conversion allows
-    ELaen->setText(QStringLiteral("0")); // the orifice's own loss, without pipe friction
-    ED->setText(result.diameterText);
+    openZetaPanel();
+    ui_.zetaEdit->setText(result.zetaText);     // with its trailing blank, which the conversion allows
+    ui_.lengthEdit->setText(QStringLiteral("0")); // the orifice's own loss, without pipe friction
+    ui_.diameterEdit->setText(result.diameterText);
     // The new texts take effect at the next exit: at once if this move leaves another input.
-    EQ->setFocus(Qt::OtherFocusReason);
-    if (EQ->hasFocus())
-        EQ->selectAll(); // also when the focus was there already
+    ui_.flowEdit->setFocus(Qt::OtherFocusReason);
+    if (ui_.flowEdit->hasFocus())
+        ui_.flowEdit->selectAll(); // also when the focus was there already
 }

@@ -58,24 +58,30 @@ void HoldPointerOnRow(const QWidget* strip, int minX, int maxX)
 
 } // namespace
 
-void MainWindow::DrawScales()
+void MainWindow::drawScales()
 {
-    Rule->DecadeWidth = DecadeWidth;
-    Rule->ScaleHeight = ScaleHeight;
-    Rule->DrawScales(State, UnitsM3h);
-    HairlineX = scale::XFromVelocity(State.Velocity, DecadeWidth);
-    DrawHairline(HairlineX, true);
-    PrevHairlineX = HairlineX;
+    rule_->drawScales(flowState_, unitsM3h_);
+    moveHairline(scale::XFromVelocity(flowState_.Velocity, rule_->DecadeWidth));
 }
 
-void MainWindow::DrawHairline(int x, bool withReadouts)
+void MainWindow::moveHairline(int x)
 {
-    Rule->DrawHairline(x, withReadouts);
-    PaintBox1->update();
-    if (!withReadouts)
-        return;
-    PaintBox2->update();
+    rule_->moveHairline(x);
+    ui_.scaleBox->update();
+    ui_.thumbStrip->update();
     writeReadouts();
+}
+
+int MainWindow::hairlineX() const
+{
+    return rule_->hairlineX();
+}
+
+void MainWindow::showFlowState(const hydraulics::FlowState& state, bool unitsM3h)
+{
+    flowState_ = state;
+    unitsM3h_ = unitsM3h;
+    drawScales();
 }
 
 void MainWindow::writeReadouts()
@@ -83,15 +89,15 @@ void MainWindow::writeReadouts()
     // All readouts describe one state: a state without results (left behind by an input the formulas
     // could not follow) shows neither velocity nor head loss nor a warning, rather than the numbers of an
     // earlier state beside its flow.
-    const hydraulics::HeadLossResult result = hydraulics::HeadLoss(State, true, State.Velocity);
-    const bool results = scale::HasResults(State, result.headLoss);
+    const hydraulics::HeadLossResult result = hydraulics::HeadLoss(flowState_, true, flowState_.Velocity);
+    const bool results = scale::HasResults(flowState_, result.headLoss);
     showReynoldsWarning(results ? result : hydraulics::HeadLossResult{});
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     // A number too wide for its readout is not shown at all; the flow box, whose text is read back, takes
     // a shorter form of the flow instead.
-    LbDh->setText(platform::ShownNumber(LbDh, scale::HeadLossText(results ? result.headLoss : none)));
-    Lbv->setText(platform::ShownNumber(Lbv, scale::VelocityText(results ? State.Velocity : none)));
-    EQ->setText(FlowBoxText(EQ, State.Flow, UnitsM3h));
+    ui_.headLossReadout->setText(platform::ShownNumber(ui_.headLossReadout, scale::HeadLossText(results ? result.headLoss : none)));
+    ui_.velocityReadout->setText(platform::ShownNumber(ui_.velocityReadout, scale::VelocityText(results ? flowState_.Velocity : none)));
+    ui_.flowEdit->setText(FlowBoxText(ui_.flowEdit, flowState_.Flow, unitsM3h_));
 }
 
 void MainWindow::showReynoldsWarning(const hydraulics::HeadLossResult& result)
@@ -99,64 +105,62 @@ void MainWindow::showReynoldsWarning(const hydraulics::HeadLossResult& result)
     const int base = i18n::LanguageBase();
     switch (result.band.value_or(hydraulics::ReynoldsBand::Trusted)) {
     case hydraulics::ReynoldsBand::Trusted:
-        platform::SetColor(LbDh, Qt::white);
-        Header1->setSectionText(0, QString());
-        Header1->setSectionText(1, QString());
+        platform::SetColor(ui_.headLossReadout, Qt::white);
+        ui_.statusHeader->setSectionText(0, QString());
+        ui_.statusHeader->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Inaccurate:
-        platform::SetColor(LbDh, colours::Fuchsia);
-        Header1->setSectionText(0, i18n::LoadText(base + TextId::InaccurateWarning));
-        Header1->setSectionText(1, QString());
+        platform::SetColor(ui_.headLossReadout, colours::Fuchsia);
+        ui_.statusHeader->setSectionText(0, i18n::LoadText(base + TextId::InaccurateWarning));
+        ui_.statusHeader->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Unusable:
-        platform::SetColor(LbDh, colours::Red);
-        Header1->setSectionText(0, i18n::LoadText(base + TextId::UnusableWarning));
-        Header1->setSectionText(1, scale::ReynoldsText(result.reynolds));
+        platform::SetColor(ui_.headLossReadout, colours::Red);
+        ui_.statusHeader->setSectionText(0, i18n::LoadText(base + TextId::UnusableWarning));
+        ui_.statusHeader->setSectionText(1, scale::ReynoldsText(result.reynolds));
         break;
     }
 }
 
-void MainWindow::PaintBox2Paint()
+void MainWindow::redrawRule()
 {
     // A fresh scale box (a new pixel ratio) asks for the whole rule again, like the strip does.
-    connect(PaintBox1, &platform::PaintBox::paint, this, &MainWindow::PaintBox2Paint, Qt::UniqueConnection);
-    DrawScales();
+    connect(ui_.scaleBox, &platform::PaintBox::paint, this, &MainWindow::redrawRule, Qt::UniqueConnection);
+    drawScales();
 }
 
-void MainWindow::PaintBox2MouseDown()
+void MainWindow::startDrag()
 {
-    A->setDownSilently();
-    Panel1->setFocus(Qt::OtherFocusReason); // an input in progress is left, and its exit runs, first
+    ui_.partialFlowButtons[0]->setDownSilently();
+    ui_.toolBar->setFocus(Qt::OtherFocusReason); // an input in progress is left, and its exit runs, first
     confinePointer(true);
-    DragIdle = false;
+    dragging_ = true;
 }
 
-void MainWindow::PaintBox2MouseMove(int x)
+void MainWindow::dragTo(int x)
 {
-    if (DragIdle)
+    if (!dragging_)
         return;
     const int onScale = std::clamp(x, dragMinX(), dragMaxX());
-    if (PointerConfined)
-        HoldPointerOnRow(PaintBox2, dragMinX(), dragMaxX());
+    if (pointerConfined_)
+        HoldPointerOnRow(ui_.thumbStrip, dragMinX(), dragMaxX());
     // A rejected input may have left a state without flow or head loss: the rule then stays as it is.
-    if (!hydraulics::IsComputable(State))
+    if (!hydraulics::IsComputable(flowState_))
         return;
-    const auto velocity = static_cast<float>(scale::VelocityFromX(onScale, DecadeWidth));
-    const double flow = hydraulics::FlowFromVelocity(State, velocity);
+    const auto velocity = static_cast<float>(scale::VelocityFromX(onScale, rule_->DecadeWidth));
+    const double flow = hydraulics::FlowFromVelocity(flowState_, velocity);
     if (!(flow > 0 && flow <= std::numeric_limits<float>::max())) // no flow a 32-bit number can hold
         return;
-    State.Velocity = velocity;
-    State.Flow = static_cast<float>(flow);
-    State.FullFlow = State.Flow;
-    DrawHairline(PrevHairlineX, false);
-    PrevHairlineX = onScale;
-    DrawHairline(onScale, true);
+    flowState_.Velocity = velocity;
+    flowState_.Flow = static_cast<float>(flow);
+    flowState_.FullFlow = flowState_.Flow;
+    moveHairline(onScale);
 }
 
-void MainWindow::PaintBox2MouseUp()
+void MainWindow::endDrag()
 {
     confinePointer(false);
-    DragIdle = true;
+    dragging_ = false;
 }
 
 int MainWindow::dragMinX() const
@@ -166,7 +170,7 @@ int MainWindow::dragMinX() const
 
 int MainWindow::dragMaxX() const
 {
-    return 2 * DecadeWidth + 10;
+    return 2 * rule_->DecadeWidth + 10;
 }
 
 void MainWindow::confinePointer(bool on)
@@ -174,5 +178,5 @@ void MainWindow::confinePointer(bool on)
     // Qt cannot clip the pointer to a screen rectangle. While confined, a drag takes only x within the
     // span of the scales, and where the platform lets us move the pointer it is put back onto the strip's
     // row within that span at each move.
-    PointerConfined = on;
+    pointerConfined_ = on;
 }

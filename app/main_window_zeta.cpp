@@ -8,22 +8,22 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void MainWindow::BtnZetaClick()
+void MainWindow::openZetaPanel()
 {
-    Panel2->show();
-    Label5->hide();
-    BtnZeta->setEnabled(false);
+    ui_.zetaPanel->show();
+    ui_.referenceLengthLabel->hide();
+    ui_.openZetaPanelButton->setEnabled(false);
 }
 
-void MainWindow::SpeedButton2Click()
+void MainWindow::closeZetaPanel()
 {
-    EZeta->setText(QStringLiteral("0"));
-    ELaen->setText(QStringLiteral("100"));
-    EditExit(ELaen);
+    ui_.zetaEdit->setText(QStringLiteral("0"));
+    ui_.lengthEdit->setText(QStringLiteral("100"));
+    leaveInput(ui_.lengthEdit);
     // A rejected exit has put the focus into the box at fault; it stays there for the user to mend it.
-    if (inputs::FirstFault(State, UnitsM3h) == inputs::InputFault::None)
-        Panel1->setFocus(Qt::OtherFocusReason);
-    BtnZeta->setEnabled(true);
-    Panel2->hide();
-    Label5->show();
+    if (inputs::FirstFault(flowState_, unitsM3h_) == inputs::InputFault::None)
+        ui_.toolBar->setFocus(Qt::OtherFocusReason);
+    ui_.openZetaPanelButton->setEnabled(true);
+    ui_.zetaPanel->hide();
+    ui_.referenceLengthLabel->show();
 }

@@ -28,6 +28,11 @@ constexpr double FrameSeconds = 1.0 / 240; // 4.17 ms
     return *Shown;
 }
 
+QWidget& WindowWidget()
+{
+    return *Shown;
+}
+
 void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total)
 {
     if (state.iterations() == 0)
@@ -52,6 +57,7 @@ int main(int argc, char** argv)
     std::unique_ptr<WindowSet> windows = CreateWindowSet();
     bench::Shown = windows->mainWindow;
     bench::Shown->show();
+    QApplication::setActiveWindow(bench::Shown); // focus moves between its inputs count as exits
     QApplication::processEvents(); // the first paint draws the rule
 
     benchmark::RunSpecifiedBenchmarks();

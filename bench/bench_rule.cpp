@@ -5,7 +5,10 @@
 #include "bench/bench_support.h"
 #include "hydraulics/flow_model.h"
 #include "scale/geometry.h"
+#include "platform/paint_box.h"
 #include "tests/start_state.h"
+
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -20,23 +23,25 @@ using bench::ReportFrameShare;
 void BM_DrawScales(benchmark::State& state)
 {
     const auto start = Clock::now();
+    MainWindow& mainWindow = bench::Window();
     for (auto _ : state)
-        bench::Window().DrawScales();
+        mainWindow.showFlowState(mainWindow.flowState(), mainWindow.flowInCubicMetresPerHour());
     ReportFrameShare(state, Clock::now() - start);
 }
 BENCHMARK(BM_DrawScales)->UseRealTime();
 
 void BM_DragStep(benchmark::State& state)
 {
-    bench::Window().PaintBox2MouseDown();
+    platform::PaintBox& strip = bench::Control<platform::PaintBox>("PaintBox2");
+    QTest::mousePress(&strip, Qt::LeftButton, {}, QPoint(10, 8));
     int x = 10;
     const auto start = Clock::now();
     for (auto _ : state) {
-        bench::Window().PaintBox2MouseMove(x);
+        QTest::mouseMove(&strip, QPoint(x, 8)); // with the button held: one step of the drag
         x = x >= 510 ? 10 : x + 7;
     }
     ReportFrameShare(state, Clock::now() - start);
-    bench::Window().PaintBox2MouseUp();
+    QTest::mouseRelease(&strip, Qt::LeftButton, {}, QPoint(x, 8));
 }
 BENCHMARK(BM_DragStep)->UseRealTime();
 

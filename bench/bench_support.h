@@ -5,11 +5,29 @@
 
 #include <chrono>
 
+#include <QString>
+#include <QWidget>
+
+#include <cstdlib>
+#include <cstdio>
+
 class MainWindow;
 
 namespace bench {
 
 MainWindow& Window();
+QWidget& WindowWidget();
+// The main window's control named `name` (its objectName); the benchmark program stops when it is missing.
+template <class T>
+T& Control(const char* name)
+{
+    T* control = WindowWidget().findChild<T*>(QString::fromLatin1(name));
+    if (!control) {
+        std::fprintf(stderr, "the main window has no control %s\n", name);
+        std::exit(1);
+    }
+    return *control;
+}
 // Reports the share of one 240 Hz frame (4.17 ms) that one iteration took, and how many fit into it.
 void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total);
 

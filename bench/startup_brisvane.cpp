@@ -14,5 +14,8 @@ int main(int argc, char* argv[])
     const auto windows = CreateWindowSet();
     windows->mainWindow->show();
     // The rule is a child of the main window: its first paint comes in the window's first frame.
-    return startup::RunToFirstPaint(*windows->mainWindow->PaintBox2);
+    auto* thumbStrip = windows->mainWindow->findChild<platform::PaintBox*>(QStringLiteral("PaintBox2"));
+    if (!thumbStrip)
+        return 1;
+    return startup::RunToFirstPaint(*thumbStrip);
 }

@@ -31,7 +31,7 @@ struct SlideRule::RowTicks {
 
 SlideRule::SlideRule(platform::Canvas& scales, platform::Canvas& strip) : scales_(scales), strip_(strip) {}
 
-void SlideRule::DrawScales(const hydraulics::FlowState& state, bool unitsM3h)
+void SlideRule::drawScales(const hydraulics::FlowState& state, bool unitsM3h)
 {
     const int c = RoundPixel((ScaleHeight - 10) / 3.0L).value_or(0);
     drawnLabels_.clear();
@@ -53,6 +53,16 @@ void SlideRule::DrawScales(const hydraulics::FlowState& state, bool unitsM3h)
 
     scales_.setPenColor(Qt::black);
     scales_.setPenMode(platform::PenMode::Xor);
+    hairlineOnScales_ = false;
+}
+
+void SlideRule::moveHairline(int x)
+{
+    if (hairlineOnScales_)
+        drawHairline(hairlineX_, false);
+    hairlineX_ = x;
+    drawHairline(x, true);
+    hairlineOnScales_ = true;
 }
 
 void SlideRule::drawRow(int baseY, const std::optional<RowScale>& row, const RowTicks& ticks)
@@ -110,7 +120,7 @@ int SlideRule::PlaceScaleLabel(int x, int prev, int y, const QString& text)
     return x + LastLabelWidth / 2;
 }
 
-void SlideRule::DrawHairline(int x, bool thumb)
+void SlideRule::drawHairline(int x, bool thumb)
 {
     x = std::clamp(x, -PixelLimit, PixelLimit);
     // XOR on white: aqua shows red, grey shows dark grey; the same pair drawn again restores the box.

@@ -25,12 +25,17 @@ public:
     int ScaleHeight = 70;
     std::uint8_t LastLabelWidth = 0; // kept modulo 256, carried between rows and drawings
 
-    // Redraws the ruled lines, ticks and labels of the three rows and leaves the scale box in XOR mode.
-    // Rows without defined anchors are left without ticks.
-    void DrawScales(const hydraulics::FlowState& state, bool unitsM3h);
+    // Redraws the ruled lines, ticks and labels of the three rows and leaves the scale box in XOR mode,
+    // without a hairline. Rows without defined anchors are left without ticks.
+    void drawScales(const hydraulics::FlowState& state, bool unitsM3h);
     // XOR-draws the hairline at x (drawing it twice at the same x restores the box); with `thumb` also
     // clears the strip and copies the thumb picture so that its column 8 stands under the hairline.
-    void DrawHairline(int x, bool thumb);
+    void drawHairline(int x, bool thumb);
+    // Moves the hairline to x: XOR-erases it where it stands (unless the scales were redrawn since), draws it
+    // at x with the thumb under it, and keeps x. The one way the hairline moves.
+    void moveHairline(int x);
+    // The column the hairline stands on (the last x given to moveHairline).
+    int hairlineX() const { return hairlineX_; }
     // Draws a label or leaves it out; returns the new right edge of the row's labels. A label that would
     // not lie wholly inside the scale box is left out, a power of ten too.
     int PlaceScaleLabel(int x, int prev, int y, const QString& text);
@@ -64,6 +69,8 @@ private:
     QHash<int, QString> labels_;
     std::vector<Label> drawnLabels_;
     QChar labelSeparator_;
+    int hairlineX_ = 1;
+    bool hairlineOnScales_ = false;
 };
 
 } // namespace scale

@@ -58,8 +58,8 @@ protected:
     // Types a flow and leaves the box with Tab, as a user does.
     void enterFlow(const QString& flow)
     {
-        clickInto(mainWindow->EQ);
-        typeInto(mainWindow->EQ, flow);
+        clickInto(flowEdit);
+        typeInto(flowEdit, flow);
         pressTab();
     }
 };
@@ -75,91 +75,91 @@ protected:
 
 TEST_F(AccessibilityTest, ReadoutsAreHeardWithCaptionValueAndUnit)
 {
-    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Geschwindigk. 1,00 m/s"));
-    EXPECT_EQ(Value(mainWindow->Lbv), QStringLiteral("1,00 m/s"));
-    EXPECT_EQ(Accessible(mainWindow->Lbv)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
-    EXPECT_EQ(Name(mainWindow->Lbk), QStringLiteral("k-Wert 0,10"));
-    EXPECT_EQ(Name(mainWindow->SpinButton1), QStringLiteral("k-Wert 0,10"));
-    EXPECT_EQ(Accessible(mainWindow->SpinButton1)->role(), QAccessible::SpinBox);
-    EXPECT_EQ(Name(mainWindow->EQ), QStringLiteral("Förderstrom"));
-    EXPECT_EQ(Value(mainWindow->EQ).trimmed(), QStringLiteral("7,07"));
-    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("m³/h"));
+    EXPECT_EQ(Name(velocityReadout), QStringLiteral("Geschwindigk. 1,00 m/s"));
+    EXPECT_EQ(Value(velocityReadout), QStringLiteral("1,00 m/s"));
+    EXPECT_EQ(Accessible(velocityReadout)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Name(headLossReadout), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
+    EXPECT_EQ(Name(roughnessReadout), QStringLiteral("k-Wert 0,10"));
+    EXPECT_EQ(Name(roughnessSpin), QStringLiteral("k-Wert 0,10"));
+    EXPECT_EQ(Accessible(roughnessSpin)->role(), QAccessible::SpinBox);
+    EXPECT_EQ(Name(flowEdit), QStringLiteral("Förderstrom"));
+    EXPECT_EQ(Value(flowEdit).trimmed(), QStringLiteral("7,07"));
+    EXPECT_EQ(Description(flowEdit), QStringLiteral("m³/h"));
 
     enterFlow(QStringLiteral("1"));
-    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Geschwindigk. 0,14 m/s"));
-    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Druckverlust ") + mainWindow->LbDh->text().simplified() +
+    EXPECT_EQ(Name(velocityReadout), QStringLiteral("Geschwindigk. 0,14 m/s"));
+    EXPECT_EQ(Name(headLossReadout), QStringLiteral("Druckverlust ") + headLossReadout->text().simplified() +
                                     QStringLiteral(" m pro 100 m"));
 }
 
 TEST_F(EnglishAccessibilityTest, ReadoutsAreHeardInTheLanguageInForce)
 {
-    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Velocity 1.00 m/s"));
-    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Pressure Loss 3.2 m per 100 m"));
-    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Capacity m3/h"));
+    EXPECT_EQ(Name(velocityReadout), QStringLiteral("Velocity 1.00 m/s"));
+    EXPECT_EQ(Name(headLossReadout), QStringLiteral("Pressure Loss 3.2 m per 100 m"));
+    EXPECT_EQ(Name(unitToggle), QStringLiteral("Capacity m3/h"));
 
-    clickButton(mainWindow->Btn1);
-    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Capacity l/s"));
-    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("l/s"));
-    EXPECT_EQ(Value(mainWindow->EQ).trimmed(), QStringLiteral("1.96"));
-    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Velocity 1.00 m/s")); // the toggle changes no velocity
+    clickButton(unitToggle);
+    EXPECT_EQ(Name(unitToggle), QStringLiteral("Capacity l/s"));
+    EXPECT_EQ(Description(flowEdit), QStringLiteral("l/s"));
+    EXPECT_EQ(Value(flowEdit).trimmed(), QStringLiteral("1.96"));
+    EXPECT_EQ(Name(velocityReadout), QStringLiteral("Velocity 1.00 m/s")); // the toggle changes no velocity
 
     i18n::ApplyLanguage(1); // German, still in litres per second
-    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Förderstrom l/s"));
-    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("l/s"));
-    EXPECT_EQ(Name(mainWindow->Lbv), QStringLiteral("Geschwindigk. 1.00 m/s"));
+    EXPECT_EQ(Name(unitToggle), QStringLiteral("Förderstrom l/s"));
+    EXPECT_EQ(Description(flowEdit), QStringLiteral("l/s"));
+    EXPECT_EQ(Name(velocityReadout), QStringLiteral("Geschwindigk. 1.00 m/s"));
 }
 
 TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
 {
-    QAccessibleInterface* toggle = Accessible(mainWindow->Btn1);
+    QAccessibleInterface* toggle = Accessible(unitToggle);
     EXPECT_EQ(toggle->role(), QAccessible::Button);
-    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Förderstrom m³/h"));
-    EXPECT_EQ(Description(mainWindow->Btn1), QStringLiteral("F7"));
+    EXPECT_EQ(Name(unitToggle), QStringLiteral("Förderstrom m³/h"));
+    EXPECT_EQ(Description(unitToggle), QStringLiteral("F7"));
     ASSERT_NE(toggle->actionInterface(), nullptr);
     EXPECT_EQ(toggle->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
               QStringList{QStringLiteral("F7")});
 
     // Pressing it through assistive technology is a click: the unit changes and the flow box follows.
     toggle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(mainWindow->UnitsM3h);
-    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Förderstrom l/s"));
-    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("l/s"));
-    EXPECT_EQ(Value(mainWindow->EQ).trimmed(), QStringLiteral("1,96"));
-    clickButton(mainWindow->Btn1);
-    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Förderstrom m³/h"));
-    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("m³/h"));
+    EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_EQ(Name(unitToggle), QStringLiteral("Förderstrom l/s"));
+    EXPECT_EQ(Description(flowEdit), QStringLiteral("l/s"));
+    EXPECT_EQ(Value(flowEdit).trimmed(), QStringLiteral("1,96"));
+    clickButton(unitToggle);
+    EXPECT_EQ(Name(unitToggle), QStringLiteral("Förderstrom m³/h"));
+    EXPECT_EQ(Description(flowEdit), QStringLiteral("m³/h"));
 
     i18n::ApplyLanguage(3);
-    EXPECT_EQ(Name(mainWindow->Btn1), QStringLiteral("Расход м3/ч"));
-    EXPECT_EQ(Description(mainWindow->EQ), QStringLiteral("м3/ч"));
+    EXPECT_EQ(Name(unitToggle), QStringLiteral("Расход м3/ч"));
+    EXPECT_EQ(Description(flowEdit), QStringLiteral("м3/ч"));
 }
 
 TEST_F(AccessibilityTest, HeadLossDropsPer100mWhileALengthIsGiven)
 {
-    clickButton(mainWindow->BtnZeta);
-    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Druckverlust 3,2 m"));
-    clickButton(mainWindow->SpeedButton2);
-    EXPECT_EQ(Name(mainWindow->LbDh), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
+    clickButton(openZetaPanelButton);
+    EXPECT_EQ(Name(headLossReadout), QStringLiteral("Druckverlust 3,2 m"));
+    clickButton(closeZetaPanelButton);
+    EXPECT_EQ(Name(headLossReadout), QStringLiteral("Druckverlust 3,2 m pro 100 m"));
 }
 
 TEST_F(AccessibilityTest, StatusHeaderIsReadWithItsWarning)
 {
-    QAccessibleInterface* header = Accessible(mainWindow->Header1);
+    QAccessibleInterface* header = Accessible(statusHeader);
     EXPECT_EQ(header->role(), QAccessible::StatusBar);
     EXPECT_EQ(header->text(QAccessible::Name), QString());
 
-    clickInto(mainWindow->Eny);
-    typeInto(mainWindow->Eny, QStringLiteral("10")); // Re 5 000: inaccurate
-    clickInto(mainWindow->ED);
+    clickInto(viscosityEdit);
+    typeInto(viscosityEdit, QStringLiteral("10")); // Re 5 000: inaccurate
+    clickInto(diameterEdit);
     EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("Ergebnis wird ungenau !"));
 
-    clickInto(mainWindow->Eny);
-    typeInto(mainWindow->Eny, QStringLiteral("100")); // Re 500: unusable, with the Reynolds number
-    clickInto(mainWindow->ED);
+    clickInto(viscosityEdit);
+    typeInto(viscosityEdit, QStringLiteral("100")); // Re 500: unusable, with the Reynolds number
+    clickInto(diameterEdit);
     EXPECT_EQ(header->text(QAccessible::Name),
-              QStringLiteral("Ergebnis technisch nicht verwertbar ! ") + mainWindow->Header1->sectionText(1).simplified());
-    EXPECT_FALSE(mainWindow->Header1->sectionText(1).isEmpty());
+              QStringLiteral("Ergebnis technisch nicht verwertbar ! ") + statusHeader->sectionText(1).simplified());
+    EXPECT_FALSE(statusHeader->sectionText(1).isEmpty());
 }
 
 TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
@@ -197,7 +197,7 @@ TEST_F(AccessibilityTest, ListsAndBoxesAreLabelledByTheirLabels)
     EXPECT_EQ(Description(windows->loadUnitDialog->ComboBox1), QStringLiteral("Setzt Standardwerte für Anz."));
     EXPECT_EQ(Name(windows->loadUnitDialog->StringGrid1), QStringLiteral("Belastungswerte / Wohneinheit"));
     EXPECT_EQ(LabelledBy(windows->languageDialog->ComboBox1), QStringLiteral("New Language:"));
-    EXPECT_EQ(LabelledBy(mainWindow->ED), QStringLiteral("Innendurchm."));
+    EXPECT_EQ(LabelledBy(diameterEdit), QStringLiteral("Innendurchm."));
     EXPECT_EQ(LabelledBy(windows->loadUnitDialog->Einheiten), QStringLiteral("Wohneinheiten"));
 }
 
@@ -209,11 +209,11 @@ TEST_F(WindowTest, InputsAndReadoutsAreNamedInTheLanguageInForce)
                           {3, "Расход", "м3/ч", "Выход"}};
     for (const Case& c : cases) {
         i18n::ApplyLanguage(c.language);
-        EXPECT_EQ(mainWindow->EQ->accessibleName(), QString::fromUtf8(c.flowName));
-        EXPECT_EQ(mainWindow->EQ->accessibleDescription(), QString::fromUtf8(c.flowUnit));
-        EXPECT_EQ(mainWindow->BtnExit->accessibleName(), QString::fromUtf8(c.exitName));
+        EXPECT_EQ(flowEdit->accessibleName(), QString::fromUtf8(c.flowName));
+        EXPECT_EQ(flowEdit->accessibleDescription(), QString::fromUtf8(c.flowUnit));
+        EXPECT_EQ(exitButton->accessibleName(), QString::fromUtf8(c.exitName));
     }
-    EXPECT_EQ(mainWindow->SpeedButton3->accessibleName(), QStringLiteral("Select Language"));
+    EXPECT_EQ(languageButton->accessibleName(), QStringLiteral("Select Language"));
 }
 
 TEST_F(WindowTest, EveryInputReadoutAndButtonHasAnAccessibleName)
@@ -224,8 +224,8 @@ TEST_F(WindowTest, EveryInputReadoutAndButtonHasAnAccessibleName)
                 continue;
             const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                                qobject_cast<QAbstractButton*>(w) || qobject_cast<platform::SpinButton*>(w);
-            const bool readout = qobject_cast<platform::StaticText*>(w) || w == mainWindow->Lbv || w == mainWindow->LbDh ||
-                                 w == mainWindow->Lbk || w == mainWindow->Btn1;
+            const bool readout = qobject_cast<platform::StaticText*>(w) || w == velocityReadout || w == headLossReadout ||
+                                 w == roughnessReadout || w == unitToggle;
             if (!input && !readout)
                 continue;
             EXPECT_FALSE(Name(w).isEmpty()) << window->objectName().toStdString() << "." << w->objectName().toStdString();

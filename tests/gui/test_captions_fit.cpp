@@ -125,7 +125,7 @@ TEST_P(CaptionsFit, GrowingLabelsStopBeforeTheNextControl)
 TEST_P(CaptionsFit, MainWindowUnitAndBarCaptionsEndInTime)
 {
     struct Case { QLabel* label; int limit; };
-    const Case cases[] = {{mainWindow->Label12, 558}, {mainWindow->Label9, 534}};
+    const Case cases[] = {{viscosityUnit, 558}, {partialFlowLabel, 534}};
     for (const Case& c : cases) {
         const int right = c.label->x() + TextWidth(c.label, c.label->text());
         EXPECT_LE(right, c.limit) << Describe(c.label) << " \"" << c.label->text().toStdString() << "\"";
@@ -135,14 +135,14 @@ TEST_P(CaptionsFit, MainWindowUnitAndBarCaptionsEndInTime)
 // Btn1 shows m³/h or l/s; the caption keeps a few pixels of air inside the bevel in both states.
 TEST_P(CaptionsFit, FlowUnitToggleHoldsBothUnits)
 {
-    const int room = mainWindow->Btn1->width() - 2 * 4;
+    const int room = unitToggle->width() - 2 * 4;
     for (int click = 0; click < 2; ++click) {
-        const QString caption = mainWindow->Btn1->caption();
+        const QString caption = unitToggle->caption();
         EXPECT_FALSE(caption.isEmpty());
-        EXPECT_LE(TextWidth(mainWindow->Btn1, caption), room) << "\"" << caption.toStdString() << "\"";
-        clickButton(mainWindow->Btn1);
+        EXPECT_LE(TextWidth(unitToggle, caption), room) << "\"" << caption.toStdString() << "\"";
+        clickButton(unitToggle);
     }
-    EXPECT_TRUE(mainWindow->UnitsM3h);
+    EXPECT_TRUE(mainWindow->flowInCubicMetresPerHour());
 }
 
 // A title bar keeps room for the window icon on one side and the close box on the other; title bars

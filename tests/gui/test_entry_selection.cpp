@@ -45,24 +45,24 @@ protected:
 
 TEST_F(EntrySelectionTest, DiameterEnterFlowTabTakesTheFlowTyped)
 {
-    expectEntered(mainWindow->ED, "first focus");
+    expectEntered(diameterEdit, "first focus");
     QTest::keyClicks(focused(), QStringLiteral("80"));
     press(Qt::Key_Return);
-    expectEntered(mainWindow->EQ, "Enter after the exit of ED rewrote EQ");
+    expectEntered(flowEdit, "Enter after the exit of ED rewrote EQ");
     QTest::keyClicks(focused(), QStringLiteral("9"));
     press(Qt::Key_Tab);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("80"));
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  9,00"));
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 9);
-    EXPECT_FLOAT_EQ(mainWindow->State.Velocity, static_cast<float>(hydraulics::VelocityFromFlow(mainWindow->State, 9)));
-    EXPECT_NEAR(mainWindow->State.Velocity, 0.4974, 1e-4);
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("80"));
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  9,00"));
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 9);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Velocity, static_cast<float>(hydraulics::VelocityFromFlow(mainWindow->flowState(), 9)));
+    EXPECT_NEAR(mainWindow->flowState().Velocity, 0.4974, 1e-4);
 }
 
 TEST_F(EntrySelectionTest, MainWindowBoxesEnteredByTheKeyboard)
 {
-    clickButton(mainWindow->BtnZeta); // EZeta and ELaen become tab stops
-    clickInto(mainWindow->ED);
+    clickButton(openZetaPanelButton); // EZeta and ELaen become tab stops
+    clickInto(diameterEdit);
     struct Step {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -70,23 +70,23 @@ TEST_F(EntrySelectionTest, MainWindowBoxesEnteredByTheKeyboard)
         const char* how;
     };
     const Step steps[] = {
-        {Qt::Key_Tab, {}, mainWindow->EQ, "Tab from ED"},
-        {Qt::Key_Return, {}, mainWindow->ED, "Enter from EQ"},
-        {Qt::Key_Return, {}, mainWindow->EQ, "Enter from ED"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, mainWindow->ED, "Shift+Tab from EQ"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, mainWindow->ELaen, "Shift+Tab from ED"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, mainWindow->EZeta, "Shift+Tab from ELaen"},
-        {Qt::Key_Tab, {}, mainWindow->ELaen, "Tab from EZeta"},
-        {Qt::Key_Return, {}, mainWindow->ED, "Enter from ELaen"},
+        {Qt::Key_Tab, {}, flowEdit, "Tab from ED"},
+        {Qt::Key_Return, {}, diameterEdit, "Enter from EQ"},
+        {Qt::Key_Return, {}, flowEdit, "Enter from ED"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, diameterEdit, "Shift+Tab from EQ"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, lengthEdit, "Shift+Tab from ED"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, zetaEdit, "Shift+Tab from ELaen"},
+        {Qt::Key_Tab, {}, lengthEdit, "Tab from EZeta"},
+        {Qt::Key_Return, {}, diameterEdit, "Enter from ELaen"},
     };
     for (const Step& s : steps) {
         press(s.key, s.modifiers);
         expectEntered(s.reached, s.how);
         EXPECT_EQ(platform::Color(s.reached), QColor(Qt::yellow)) << s.how;
     }
-    clickInto(mainWindow->Eny); // reached by the mouse only
+    clickInto(viscosityEdit); // reached by the mouse only
     press(Qt::Key_Return);
-    expectEntered(mainWindow->ED, "Enter from Eny");
+    expectEntered(diameterEdit, "Enter from Eny");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -94,27 +94,27 @@ TEST_F(EntrySelectionTest, TypingAfterKeyboardEntryReplacesTheText)
 {
     press(Qt::Key_Tab); // ED to EQ
     QTest::keyClicks(focused(), QStringLiteral("12"));
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("12"));
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("12"));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClicks(focused(), QStringLiteral("65"));
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("65"));
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("65"));
 }
 
 TEST_F(EntrySelectionTest, AMouseClickPlacesTheCaret)
 {
-    clickInto(mainWindow->EQ); // the exit of ED rewrites EQ before the click places the caret
-    EXPECT_EQ(focused(), mainWindow->EQ);
-    EXPECT_FALSE(mainWindow->EQ->hasSelectedText());
-    clickInto(mainWindow->ED);
-    EXPECT_FALSE(mainWindow->ED->hasSelectedText());
-    clickInto(mainWindow->Eny);
-    EXPECT_FALSE(mainWindow->Eny->hasSelectedText());
+    clickInto(flowEdit); // the exit of ED rewrites EQ before the click places the caret
+    EXPECT_EQ(focused(), flowEdit);
+    EXPECT_FALSE(flowEdit->hasSelectedText());
+    clickInto(diameterEdit);
+    EXPECT_FALSE(diameterEdit->hasSelectedText());
+    clickInto(viscosityEdit);
+    EXPECT_FALSE(viscosityEdit->hasSelectedText());
 }
 
 TEST_F(EntrySelectionTest, TheFocusComingBackToTheWindowKeepsTheCaret)
 {
-    clickInto(mainWindow->ED);
-    mainWindow->ED->setCursorPosition(1);
+    clickInto(diameterEdit);
+    diameterEdit->setCursorPosition(1);
     QWidget* other = windows->languageDialog;
     other->show();
     QApplication::setActiveWindow(other);
@@ -122,9 +122,9 @@ TEST_F(EntrySelectionTest, TheFocusComingBackToTheWindowKeepsTheCaret)
     other->hide();
     QApplication::setActiveWindow(mainWindow);
     QApplication::processEvents();
-    ASSERT_EQ(focused(), mainWindow->ED);
-    EXPECT_FALSE(mainWindow->ED->hasSelectedText());
-    EXPECT_EQ(mainWindow->ED->cursorPosition(), 1);
+    ASSERT_EQ(focused(), diameterEdit);
+    EXPECT_FALSE(diameterEdit->hasSelectedText());
+    EXPECT_EQ(diameterEdit->cursorPosition(), 1);
 }
 
 TEST_F(EntrySelectionTest, OrificeDialogBoxes)

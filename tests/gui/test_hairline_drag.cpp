@@ -26,40 +26,39 @@ using namespace probes;
 
 TEST_F(WindowTest, StartShowsOneHairlineAtOneMetrePerSecondWithItsReadouts)
 {
-    const platform::Canvas& scales = mainWindow->PaintBox1->canvas();
-    EXPECT_EQ(mainWindow->HairlineX, 260);
-    EXPECT_EQ(mainWindow->PrevHairlineX, 260);
+    const platform::Canvas& scales = scaleBox->canvas();
+    EXPECT_EQ(mainWindow->hairlineX(), 260);
+    EXPECT_EQ(mainWindow->hairlineX(), 260);
     EXPECT_EQ(RedColumns(scales), std::set<int>{260});
     EXPECT_EQ(scales.pixel(261, 0), DarkGrey);
-    EXPECT_EQ(mainWindow->PaintBox2->canvas().pixel(260, 12), QColor(0, 0, 128));
-    EXPECT_EQ(mainWindow->PaintBox2->canvas().pixel(250, 12), Grey);
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  7,07"));
-    EXPECT_EQ(mainWindow->Lbv->text(), QStringLiteral("  1,00 "));
-    EXPECT_EQ(mainWindow->LbDh->text(), QStringLiteral("3,2  "));
-    EXPECT_EQ(mainWindow->LbDh->palette().color(QPalette::Window), White);
-    EXPECT_TRUE(mainWindow->Header1->sectionText(0).isEmpty());
+    EXPECT_EQ(thumbStrip->canvas().pixel(260, 12), QColor(0, 0, 128));
+    EXPECT_EQ(thumbStrip->canvas().pixel(250, 12), Grey);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  7,07"));
+    EXPECT_EQ(velocityReadout->text(), QStringLiteral("  1,00 "));
+    EXPECT_EQ(headLossReadout->text(), QStringLiteral("3,2  "));
+    EXPECT_EQ(headLossReadout->palette().color(QPalette::Window), White);
+    EXPECT_TRUE(statusHeader->sectionText(0).isEmpty());
 }
 
 TEST_F(WindowTest, OrdinaryRepaintOnlyCopiesTheRule)
 {
-    mainWindow->EQ->setText(QStringLiteral("12"));
-    mainWindow->Lbv->setText(QStringLiteral("x"));
-    const QImage before = mainWindow->PaintBox1->canvas().image().copy();
-    mainWindow->PaintBox2->repaint();
-    mainWindow->PaintBox1->repaint();
+    flowEdit->setText(QStringLiteral("12"));
+    velocityReadout->setText(QStringLiteral("x"));
+    const QImage before = scaleBox->canvas().image().copy();
+    thumbStrip->repaint();
+    scaleBox->repaint();
     QApplication::processEvents();
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("12"));
-    EXPECT_EQ(mainWindow->Lbv->text(), QStringLiteral("x"));
-    EXPECT_EQ(mainWindow->PaintBox1->canvas().image(), before);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("12"));
+    EXPECT_EQ(velocityReadout->text(), QStringLiteral("x"));
+    EXPECT_EQ(scaleBox->canvas().image(), before);
 }
 
 TEST_F(WindowTest, UnitToggleMovesOnlyTheFlowRow)
 {
-    const platform::Canvas& scales = mainWindow->PaintBox1->canvas();
+    const platform::Canvas& scales = scaleBox->canvas();
     const QImage m3h = scales.image().copy();
     const std::set<int> m3hTicks = TickColumns(scales, 1);
-    mainWindow->UnitsM3h = false;
-    mainWindow->DrawScales();
+    mainWindow->showFlowState(mainWindow->flowState(), false);
     const std::set<int> lsTicks = TickColumns(scales, 1);
     for (const auto& [before, after] : {std::pair{48, 187}, std::pair{298, 437}}) {
         EXPECT_TRUE(m3hTicks.count(before) && !lsTicks.count(before)) << before;
@@ -67,7 +66,7 @@ TEST_F(WindowTest, UnitToggleMovesOnlyTheFlowRow)
     }
     EXPECT_EQ(scales.image().copy(0, 22, 520, 48), m3h.copy(0, 22, 520, 48));
     EXPECT_EQ(RedColumns(scales), std::set<int>{260});
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  1,96"));
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,96"));
 }
 
 TEST_F(WindowTest, DragSetsVelocityFromThePointer)
@@ -79,49 +78,53 @@ TEST_F(WindowTest, DragSetsVelocityFromThePointer)
     } cases[] = {
         {10, 10, 0.1f}, {260, 260, 1.0f}, {510, 510, 10.0f}, {0, 10, 0.1f}, {600, 510, 10.0f},
     };
-    mainWindow->PaintBox2MouseDown();
+    pressStrip();
     for (const auto& c : cases) {
-        mainWindow->PaintBox2MouseMove(c.pointerX);
-        EXPECT_NEAR(mainWindow->State.Velocity, c.velocity, 1e-6f * c.velocity) << c.pointerX;
-        EXPECT_EQ(mainWindow->State.Flow, static_cast<float>(hydraulics::FlowFromVelocity(mainWindow->State, mainWindow->State.Velocity)));
-        EXPECT_EQ(mainWindow->State.FullFlow, mainWindow->State.Flow);
-        EXPECT_EQ(mainWindow->PrevHairlineX, c.hairlineX);
-        EXPECT_EQ(RedColumns(mainWindow->PaintBox1->canvas()), std::set<int>{c.hairlineX});
-        EXPECT_EQ(mainWindow->EQ->text(), scale::FlowText(mainWindow->State.Flow, true));
-        EXPECT_EQ(mainWindow->Lbv->text(), scale::VelocityText(mainWindow->State.Velocity));
+        moveOnStrip(c.pointerX);
+        EXPECT_NEAR(mainWindow->flowState().Velocity, c.velocity, 1e-6f * c.velocity) << c.pointerX;
+        EXPECT_EQ(mainWindow->flowState().Flow, static_cast<float>(hydraulics::FlowFromVelocity(mainWindow->flowState(), mainWindow->flowState().Velocity)));
+        EXPECT_EQ(mainWindow->flowState().FullFlow, mainWindow->flowState().Flow);
+        EXPECT_EQ(mainWindow->hairlineX(), c.hairlineX);
+        EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{c.hairlineX});
+        EXPECT_EQ(flowEdit->text(), scale::FlowText(mainWindow->flowState().Flow, true));
+        EXPECT_EQ(velocityReadout->text(), scale::VelocityText(mainWindow->flowState().Velocity));
     }
-    mainWindow->PaintBox2MouseUp();
-    EXPECT_EQ(mainWindow->HairlineX, 260); // only the hairline on screen follows the pointer
-    const float velocity = mainWindow->State.Velocity;
-    mainWindow->PaintBox2MouseMove(100); // no longer dragging
-    EXPECT_EQ(mainWindow->State.Velocity, velocity);
+    releaseStrip();
+    EXPECT_EQ(mainWindow->hairlineX(), 510); // the hairline stays where the drag left it
+    EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{510});
+    const float velocity = mainWindow->flowState().Velocity;
+    hoverStrip(100); // no longer dragging
+    EXPECT_EQ(mainWindow->flowState().Velocity, velocity);
 }
 
 TEST_F(WindowTest, DragWithTheMouseOnTheThumbStrip)
 {
-    QTest::mousePress(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(100, 8));
-    QTest::mouseMove(mainWindow->PaintBox2, QPoint(510, 8));
-    QTest::mouseRelease(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(510, 8));
+    QTest::mousePress(thumbStrip, Qt::LeftButton, {}, QPoint(100, 8));
+    QTest::mouseMove(thumbStrip, QPoint(510, 8));
+    QTest::mouseRelease(thumbStrip, Qt::LeftButton, {}, QPoint(510, 8));
     QApplication::processEvents();
-    EXPECT_FLOAT_EQ(mainWindow->State.Velocity, 10.0f);
-    EXPECT_EQ(mainWindow->PrevHairlineX, 510);
-    EXPECT_TRUE(mainWindow->DragIdle);
-    EXPECT_EQ(mainWindow->Lbv->text(), QStringLiteral("  10,00 "));
-    EXPECT_EQ(focused(), mainWindow->Panel1);
-    EXPECT_TRUE(mainWindow->A->isChecked());
-    mainWindow->PaintBox2->repaint(); // the screen shows the canvas
-    EXPECT_EQ(mainWindow->PaintBox2->grab().toImage().pixelColor(510, 12), QColor(0, 0, 128));
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Velocity, 10.0f);
+    EXPECT_EQ(mainWindow->hairlineX(), 510);
+    EXPECT_FALSE(mainWindow->dragging());
+    EXPECT_EQ(velocityReadout->text(), QStringLiteral("  10,00 "));
+    EXPECT_EQ(focused(), toolBar);
+    EXPECT_TRUE(partialFlowButton("A")->isChecked());
+    thumbStrip->repaint(); // the screen shows the canvas
+    EXPECT_EQ(thumbStrip->grab().toImage().pixelColor(510, 12), QColor(0, 0, 128));
 }
 
 TEST_F(WindowTest, DragHoldsThePointerOnTheStripsRowWithinTheScales)
 {
     // Where the pointer is, in the strip's coordinates, after it was moved to `to` during a drag.
-    auto heldAfterMoveTo = [this](QPoint to) {
-        QCursor::setPos(mainWindow->PaintBox2->mapToGlobal(to));
-        mainWindow->PaintBox2MouseMove(to.x());
-        return mainWindow->PaintBox2->mapFromGlobal(QCursor::pos());
+    auto heldAfterMoveTo = [this](QPoint to, bool buttonHeld = true) {
+        QCursor::setPos(thumbStrip->mapToGlobal(to));
+        if (buttonHeld)
+            moveOnStrip(to.x());
+        else
+            hoverStrip(to.x());
+        return thumbStrip->mapFromGlobal(QCursor::pos());
     };
-    mainWindow->PaintBox2MouseDown();
+    pressStrip();
     const struct {
         QPoint to;
         QPoint held;
@@ -131,73 +134,72 @@ TEST_F(WindowTest, DragHoldsThePointerOnTheStripsRowWithinTheScales)
     };
     for (const auto& c : cases)
         EXPECT_EQ(heldAfterMoveTo(c.to), c.held) << c.to.x() << "," << c.to.y();
-    mainWindow->PaintBox2MouseUp();
-    EXPECT_EQ(heldAfterMoveTo(QPoint(100, 300)), QPoint(100, 300)); // released: the pointer is free
+    releaseStrip();
+    EXPECT_EQ(heldAfterMoveTo(QPoint(100, 300), false), QPoint(100, 300)); // released: the pointer is free
 }
 
 TEST_F(WindowTest, ClickWithoutMoveOnlyPressesAAndTakesTheFocus)
 {
-    mainWindow->Panel1->setFocus(Qt::OtherFocusReason); // no input has the focus
+    toolBar->setFocus(Qt::OtherFocusReason); // no input has the focus
     QApplication::processEvents();
-    mainWindow->B->setDownSilently();
-    const hydraulics::FlowState state = mainWindow->State;
-    const QImage scales = mainWindow->PaintBox1->canvas().image().copy();
-    const QString eq = mainWindow->EQ->text();
-    const int x = mainWindow->PrevHairlineX;
+    partialFlowButton("B")->setDownSilently();
+    const hydraulics::FlowState state = mainWindow->flowState();
+    const QImage scales = scaleBox->canvas().image().copy();
+    const QString eq = flowEdit->text();
+    const int x = mainWindow->hairlineX();
 
-    QTest::mousePress(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(300, 8));
-    QTest::mouseRelease(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(300, 8));
+    QTest::mousePress(thumbStrip, Qt::LeftButton, {}, QPoint(300, 8));
+    QTest::mouseRelease(thumbStrip, Qt::LeftButton, {}, QPoint(300, 8));
     QApplication::processEvents();
 
-    EXPECT_TRUE(mainWindow->A->isChecked());
-    EXPECT_FALSE(mainWindow->B->isChecked());
-    EXPECT_EQ(focused(), mainWindow->Panel1);
-    EXPECT_EQ(mainWindow->State.Velocity, state.Velocity);
-    EXPECT_EQ(mainWindow->State.Flow, state.Flow);
-    EXPECT_EQ(mainWindow->State.FullFlow, state.FullFlow);
-    EXPECT_EQ(mainWindow->PrevHairlineX, x);
-    EXPECT_EQ(mainWindow->PaintBox1->canvas().image(), scales);
-    EXPECT_EQ(mainWindow->EQ->text(), eq);
-    EXPECT_TRUE(mainWindow->DragIdle);
+    EXPECT_TRUE(partialFlowButton("A")->isChecked());
+    EXPECT_FALSE(partialFlowButton("B")->isChecked());
+    EXPECT_EQ(focused(), toolBar);
+    EXPECT_EQ(mainWindow->flowState().Velocity, state.Velocity);
+    EXPECT_EQ(mainWindow->flowState().Flow, state.Flow);
+    EXPECT_EQ(mainWindow->flowState().FullFlow, state.FullFlow);
+    EXPECT_EQ(mainWindow->hairlineX(), x);
+    EXPECT_EQ(scaleBox->canvas().image(), scales);
+    EXPECT_EQ(flowEdit->text(), eq);
+    EXPECT_FALSE(mainWindow->dragging());
 }
 
 TEST_F(WindowTest, OneHairlineAfterDrawsDragsAndInputs)
 {
-    const platform::Canvas& scales = mainWindow->PaintBox1->canvas();
+    const platform::Canvas& scales = scaleBox->canvas();
     auto expectOneHairline = [&](const char* step) {
-        EXPECT_EQ(RedColumns(scales), std::set<int>{mainWindow->PrevHairlineX}) << step;
-        EXPECT_EQ(mainWindow->PaintBox2->canvas().pixel(mainWindow->PrevHairlineX, 12), QColor(0, 0, 128)) << step;
+        EXPECT_EQ(RedColumns(scales), std::set<int>{mainWindow->hairlineX()}) << step;
+        EXPECT_EQ(thumbStrip->canvas().pixel(mainWindow->hairlineX(), 12), QColor(0, 0, 128)) << step;
     };
-    mainWindow->PaintBox2MouseDown();
-    mainWindow->PaintBox2MouseMove(100);
-    mainWindow->PaintBox2MouseMove(400);
-    mainWindow->PaintBox2MouseUp();
+    pressStrip();
+    moveOnStrip(100);
+    moveOnStrip(400);
+    releaseStrip();
     expectOneHairline("drag");
-    mainWindow->DrawScales();
+    redrawRule();
     expectOneHairline("redraw");
-    clickInto(mainWindow->ED);
-    typeInto(mainWindow->ED, QStringLiteral("80"));
+    clickInto(diameterEdit);
+    typeInto(diameterEdit, QStringLiteral("80"));
     pressEnter();
     expectOneHairline("diameter typed");
-    EXPECT_EQ(mainWindow->PrevHairlineX, mainWindow->HairlineX);
-    mainWindow->PaintBox2MouseDown();
-    mainWindow->PaintBox2MouseMove(300);
-    mainWindow->PaintBox2MouseUp();
+    EXPECT_EQ(mainWindow->hairlineX(), scale::XFromVelocity(mainWindow->flowState().Velocity, 250));
+    pressStrip();
+    moveOnStrip(300);
+    releaseStrip();
     expectOneHairline("drag after input");
-    clickButton(mainWindow->Btn1);
+    clickButton(unitToggle);
     expectOneHairline("unit toggled");
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WindowTest, ReadoutsFollowTheUnitAndTheHeadLossPattern)
 {
-    mainWindow->UnitsM3h = false;
-    mainWindow->DrawScales();
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  1,96"));
-    mainWindow->UnitsM3h = true;
-    mainWindow->State.Flow = 12.5f;
-    mainWindow->DrawScales();
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral(" 12,5"));
+    hydraulics::FlowState state = mainWindow->flowState();
+    mainWindow->showFlowState(state, false);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,96"));
+    state.Flow = 12.5f;
+    mainWindow->showFlowState(state, true);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral(" 12,5"));
 }
 
 TEST_F(WindowTest, ReynoldsNumberColoursTheHeadLossAndWritesTheHeader)
@@ -217,27 +219,29 @@ TEST_F(WindowTest, ReynoldsNumberColoursTheHeadLossAndWritesTheHeader)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.velocity);
-        mainWindow->State.Velocity = c.velocity;
-        mainWindow->DrawScales();
-        EXPECT_TRUE(mainWindow->LbDh->autoFillBackground());
-        EXPECT_EQ(mainWindow->LbDh->palette().color(QPalette::Window), c.ground);
-        EXPECT_EQ(mainWindow->Header1->sectionText(0), QString::fromUtf8(c.section0));
-        EXPECT_EQ(mainWindow->Header1->sectionText(1), QString::fromUtf8(c.section1));
-        EXPECT_EQ(mainWindow->Header1->sectionWidth(0),
-                  QFontMetrics(mainWindow->Header1->font()).horizontalAdvance(QString::fromUtf8(c.section0)) + 8);
+        hydraulics::FlowState state = mainWindow->flowState();
+        state.Velocity = c.velocity;
+        mainWindow->showFlowState(state, true);
+        EXPECT_TRUE(headLossReadout->autoFillBackground());
+        EXPECT_EQ(headLossReadout->palette().color(QPalette::Window), c.ground);
+        EXPECT_EQ(statusHeader->sectionText(0), QString::fromUtf8(c.section0));
+        EXPECT_EQ(statusHeader->sectionText(1), QString::fromUtf8(c.section1));
+        EXPECT_EQ(statusHeader->sectionWidth(0),
+                  QFontMetrics(statusHeader->font()).horizontalAdvance(QString::fromUtf8(c.section0)) + 8);
     }
 }
 
 TEST_F(WindowTest, WarningIsWrittenInTheLanguageInForce)
 {
     i18n::ApplyLanguage(2);
-    mainWindow->State.Velocity = 0.1f;
-    mainWindow->DrawScales();
-    EXPECT_EQ(mainWindow->Header1->sectionText(0), QStringLiteral(" Result inaccurate ! "));
+    hydraulics::FlowState state = mainWindow->flowState();
+    state.Velocity = 0.1f;
+    mainWindow->showFlowState(state, true);
+    EXPECT_EQ(statusHeader->sectionText(0), QStringLiteral(" Result inaccurate ! "));
     i18n::ApplyLanguage(3);
-    mainWindow->State.Velocity = 0.04f;
-    mainWindow->DrawScales();
-    EXPECT_EQ(mainWindow->Header1->sectionText(0), QStringLiteral(" Результат использовать нельзя! "));
+    state.Velocity = 0.04f;
+    mainWindow->showFlowState(state, true);
+    EXPECT_EQ(statusHeader->sectionText(0), QStringLiteral(" Результат использовать нельзя! "));
 }
 
 TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumbers)
@@ -246,45 +250,46 @@ TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumber
         const char* what;
         float diameter, viscosity;
     } cases[] = {{"zero diameter", 0, 1}, {"zero viscosity", 50, 0}};
-    mainWindow->Panel1->setFocus(Qt::OtherFocusReason); // no input exit re-reads the boxes at the mouse down
+    toolBar->setFocus(Qt::OtherFocusReason); // no input exit re-reads the boxes at the mouse down
     QApplication::processEvents();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        mainWindow->State.Diameter = c.diameter;
-        mainWindow->State.Viscosity = c.viscosity;
-        const float velocity = mainWindow->State.Velocity;
-        mainWindow->DrawScales();
-        EXPECT_EQ(RedColumns(mainWindow->PaintBox1->canvas()), std::set<int>{mainWindow->PrevHairlineX});
-        EXPECT_EQ(mainWindow->LbDh->text(), QStringLiteral("---"));
-        for (const QString& text : {mainWindow->EQ->text(), mainWindow->Lbv->text(), mainWindow->Header1->sectionText(1)})
+        hydraulics::FlowState state = mainWindow->flowState();
+        state.Diameter = c.diameter;
+        state.Viscosity = c.viscosity;
+        const float velocity = state.Velocity;
+        mainWindow->showFlowState(state, true);
+        EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{mainWindow->hairlineX()});
+        EXPECT_EQ(headLossReadout->text(), QStringLiteral("---"));
+        for (const QString& text : {flowEdit->text(), velocityReadout->text(), statusHeader->sectionText(1)})
             EXPECT_TRUE(ShowsNoNumberWord(text)) << text.toStdString();
 
-        const int x = mainWindow->PrevHairlineX;
-        mainWindow->PaintBox2MouseDown();
-        mainWindow->PaintBox2MouseMove(100);
-        mainWindow->PaintBox2MouseUp();
-        EXPECT_EQ(mainWindow->State.Velocity, velocity);
-        EXPECT_EQ(mainWindow->PrevHairlineX, x);
-        EXPECT_EQ(RedColumns(mainWindow->PaintBox1->canvas()), std::set<int>{x});
+        const int x = mainWindow->hairlineX();
+        pressStrip();
+        moveOnStrip(100);
+        releaseStrip();
+        EXPECT_EQ(mainWindow->flowState().Velocity, velocity);
+        EXPECT_EQ(mainWindow->hairlineX(), x);
+        EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{x});
     }
 }
 
 TEST_F(WindowTest, RejectedZeroDiameterLeavesTheRuleStillDuringADrag)
 {
-    typeInto(mainWindow->ED, QStringLiteral("0"));
+    typeInto(diameterEdit, QStringLiteral("0"));
     pressTab();
     ASSERT_FALSE(messages.empty());
-    ASSERT_EQ(mainWindow->State.Diameter, 0.0f);
-    const float velocity = mainWindow->State.Velocity;
-    const QString eq = mainWindow->EQ->text();
-    QTest::mousePress(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(100, 8));
-    QTest::mouseMove(mainWindow->PaintBox2, QPoint(400, 8));
-    QTest::mouseRelease(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(400, 8));
+    ASSERT_EQ(mainWindow->flowState().Diameter, 0.0f);
+    const float velocity = mainWindow->flowState().Velocity;
+    const QString eq = flowEdit->text();
+    QTest::mousePress(thumbStrip, Qt::LeftButton, {}, QPoint(100, 8));
+    QTest::mouseMove(thumbStrip, QPoint(400, 8));
+    QTest::mouseRelease(thumbStrip, Qt::LeftButton, {}, QPoint(400, 8));
     QApplication::processEvents();
-    EXPECT_EQ(mainWindow->State.Velocity, velocity);
-    EXPECT_EQ(mainWindow->EQ->text(), eq);
-    EXPECT_EQ(RedColumns(mainWindow->PaintBox1->canvas()), std::set<int>{260});
-    mainWindow->DrawScales(); // as the unit toggle would
-    EXPECT_TRUE(TickColumns(mainWindow->PaintBox1->canvas(), 1).empty());
-    EXPECT_TRUE(ShowsNoNumberWord(mainWindow->LbDh->text()));
+    EXPECT_EQ(mainWindow->flowState().Velocity, velocity);
+    EXPECT_EQ(flowEdit->text(), eq);
+    EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{260});
+    redrawRule(); // as the unit toggle would
+    EXPECT_TRUE(TickColumns(scaleBox->canvas(), 1).empty());
+    EXPECT_TRUE(ShowsNoNumberWord(headLossReadout->text()));
 }

@@ -13,12 +13,12 @@
 // main window: the input left (here the diameter box) exits at once and applies the new flow.
 TEST_F(WindowTest, LoadUnitHandOverAppliesAtOnceWhenTheFocusLeavesAnotherInput)
 {
-    ASSERT_EQ(focused(), mainWindow->ED);
+    ASSERT_EQ(focused(), diameterEdit);
     QTimer::singleShot(0, [this] { windows->loadUnitDialog->close(); });
-    clickButton(mainWindow->BtnBW);
-    EXPECT_EQ(focused(), mainWindow->EQ);
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  2,16")); // applied and written back by the readout
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 2.16f);
+    clickButton(loadUnitButton);
+    EXPECT_EQ(focused(), flowEdit);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  2,16")); // applied and written back by the readout
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 2.16f);
 }
 
 class HandOverFocusTest : public WindowTest {
@@ -42,13 +42,13 @@ TEST_F(HandOverFocusTest, TheFlowHandedOverIsSelected)
         TearDown();
         SetUp();
         if (fromFlowBox)
-            clickInto(mainWindow->EQ);
-        openAndClose(mainWindow->BtnBW, windows->loadUnitDialog);
-        ASSERT_EQ(focused(), mainWindow->EQ);
-        EXPECT_EQ(mainWindow->EQ->selectedText(), mainWindow->EQ->text());
-        QTest::keyClicks(mainWindow->EQ, QStringLiteral("3"));
+            clickInto(flowEdit);
+        openAndClose(loadUnitButton, windows->loadUnitDialog);
+        ASSERT_EQ(focused(), flowEdit);
+        EXPECT_EQ(flowEdit->selectedText(), flowEdit->text());
+        QTest::keyClicks(flowEdit, QStringLiteral("3"));
         pressTab();
-        EXPECT_FLOAT_EQ(mainWindow->State.Flow, 3);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 3);
         EXPECT_TRUE(messages.empty());
     }
 }
@@ -57,21 +57,21 @@ TEST_F(HandOverFocusTest, TheFlowHandedOverIsSelected)
 // box keeps the user's flow.
 TEST_F(HandOverFocusTest, ADemandThatIsNoNumberLeavesTheFlow)
 {
-    clickInto(mainWindow->EQ);
-    typeInto(mainWindow->EQ, QStringLiteral("12"));
+    clickInto(flowEdit);
+    typeInto(flowEdit, QStringLiteral("12"));
     pressTab();
-    clickInto(mainWindow->EQ);
+    clickInto(flowEdit);
     QTimer::singleShot(0, [this] {
         windows->loadUnitDialog->Einheiten->setText(QStringLiteral("-5")); // as pasted
         EXPECT_EQ(windows->loadUnitDialog->L_S->text(), QStringLiteral("---"));
         windows->loadUnitDialog->close();
     });
-    clickButton(mainWindow->BtnBW);
+    clickButton(loadUnitButton);
     QApplication::setActiveWindow(mainWindow);
     QApplication::processEvents();
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral(" 12,0"));
-    EXPECT_EQ(focused(), mainWindow->EQ);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral(" 12,0"));
+    EXPECT_EQ(focused(), flowEdit);
     pressTab();
     EXPECT_TRUE(messages.empty());
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 12);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 12);
 }

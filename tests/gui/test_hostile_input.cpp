@@ -64,12 +64,12 @@ protected:
                 EXPECT_FALSE(text != pasted && LooksBroken(text)) << where << ": \"" << text.toStdString() << "\"";
         // The scale box's top row is white but for the hairline.
         int columns = 0;
-        const platform::Canvas& canvas = mainWindow->PaintBox1->canvas();
+        const platform::Canvas& canvas = scaleBox->canvas();
         for (int x = 0; x < canvas.width(); ++x)
             columns += canvas.pixel(x, 0) != QColor(Qt::white);
         EXPECT_LE(columns, 2) << where; // the red line and the dark-grey one beside it
-        EXPECT_TRUE(std::isfinite(mainWindow->State.Velocity)) << where;
-        EXPECT_TRUE(std::isfinite(mainWindow->State.Flow)) << where;
+        EXPECT_TRUE(std::isfinite(mainWindow->flowState().Velocity)) << where;
+        EXPECT_TRUE(std::isfinite(mainWindow->flowState().Flow)) << where;
     }
 
     // Pastes `text` into the box and leaves it with Tab.
@@ -85,19 +85,19 @@ protected:
 
     void mendMainWindow()
     {
-        mainWindow->ED->setText(QStringLiteral("50"));
-        mainWindow->EQ->setText(QStringLiteral("7"));
-        mainWindow->Eny->setText(QStringLiteral("1"));
-        mainWindow->EZeta->setText(QStringLiteral("0"));
-        mainWindow->ELaen->setText(QStringLiteral("100"));
-        pasteAndLeave(mainWindow, mainWindow->ED, QStringLiteral("50"));
+        diameterEdit->setText(QStringLiteral("50"));
+        flowEdit->setText(QStringLiteral("7"));
+        viscosityEdit->setText(QStringLiteral("1"));
+        zetaEdit->setText(QStringLiteral("0"));
+        lengthEdit->setText(QStringLiteral("100"));
+        pasteAndLeave(mainWindow, diameterEdit, QStringLiteral("50"));
     }
 };
 
 TEST_F(HostileInputTest, MainWindowBoxes)
 {
-    clickButton(mainWindow->BtnZeta); // EZeta and ELaen reachable
-    for (QLineEdit* box : {mainWindow->ED, mainWindow->EQ, mainWindow->Eny, mainWindow->EZeta, mainWindow->ELaen}) {
+    clickButton(openZetaPanelButton); // EZeta and ELaen reachable
+    for (QLineEdit* box : {diameterEdit, flowEdit, viscosityEdit, zetaEdit, lengthEdit}) {
         for (const QString& text : HostileTexts) {
             pasteAndLeave(mainWindow, box, text);
             expectSound(qPrintable(box->objectName() + QStringLiteral(" ") + text.left(12)), text);
@@ -146,8 +146,8 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 
 TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
 {
-    pasteAndLeave(mainWindow, mainWindow->ED, QStringLiteral("0"));
-    ASSERT_EQ(mainWindow->State.Diameter, 0.0f);
+    pasteAndLeave(mainWindow, diameterEdit, QStringLiteral("0"));
+    ASSERT_EQ(mainWindow->flowState().Diameter, 0.0f);
     // Any dialog a button opens is closed again at once.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -155,19 +155,19 @@ TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
             modal->close();
     });
     closer.start(10);
-    for (platform::SpeedButton* b : {mainWindow->BtnMulti, mainWindow->BtnZeta, mainWindow->BtnBlende, mainWindow->BtnBW, mainWindow->BtnHelp,
-                                     mainWindow->L, mainWindow->G, mainWindow->B, mainWindow->A, mainWindow->SpeedButton1, mainWindow->SpeedButton2}) {
+    for (platform::SpeedButton* b : {openPartialFlowsButton, openZetaPanelButton, orificeButton, loadUnitButton, helpButton,
+                                     partialFlowButton("L"), partialFlowButton("G"), partialFlowButton("B"), partialFlowButton("A"), closePartialFlowsButton, closeZetaPanelButton}) {
         clickButton(b);
         expectSound(qPrintable(b->objectName()));
     }
-    clickInto(mainWindow->Btn1);
+    clickInto(unitToggle);
     expectSound("Btn1");
-    QTest::mousePress(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(50, 8));
+    QTest::mousePress(thumbStrip, Qt::LeftButton, {}, QPoint(50, 8));
     for (int x : {-400, 0, 10, 260, 510, 600, 5000})
-        QTest::mouseMove(mainWindow->PaintBox2, QPoint(x, 8));
-    QTest::mouseRelease(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(5000, 8));
+        QTest::mouseMove(thumbStrip, QPoint(x, 8));
+    QTest::mouseRelease(thumbStrip, Qt::LeftButton, {}, QPoint(5000, 8));
     expectSound("drag");
-    clickInto(mainWindow->Btn1);
-    mainWindow->DrawScales();
+    clickInto(unitToggle);
+    redrawRule();
     expectSound("redraw");
 }

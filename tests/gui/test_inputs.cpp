@@ -37,7 +37,7 @@ protected:
         canvas().setPenMode(mode);
     }
     bool scalesRedrawn() { return canvas().pixel(0, 0) != QColor(Qt::blue); }
-    platform::Canvas& canvas() { return mainWindow->PaintBox1->canvas(); }
+    platform::Canvas& canvas() { return scaleBox->canvas(); }
 
     // Types `text` into `box` and leaves it with Tab (the focus is put into the box by a click first).
     void enterValue(QLineEdit* box, const QString& text)
@@ -48,30 +48,30 @@ protected:
     }
     void clickSpin(bool up)
     {
-        QTest::mouseClick(mainWindow->SpinButton1, Qt::LeftButton, {}, QPoint(8, up ? 4 : 14));
+        QTest::mouseClick(roughnessSpin, Qt::LeftButton, {}, QPoint(8, up ? 4 : 14));
         QApplication::processEvents();
     }
 };
 
 TEST_F(InputTest, EnterMovesBetweenDiameterAndFlow)
 {
-    ASSERT_EQ(focused(), mainWindow->ED);
+    ASSERT_EQ(focused(), diameterEdit);
     pressEnter();
-    EXPECT_EQ(focused(), mainWindow->EQ);
-    EXPECT_EQ(mainWindow->EQ->text().trimmed(), QStringLiteral("7,07"));
+    EXPECT_EQ(focused(), flowEdit);
+    EXPECT_EQ(flowEdit->text().trimmed(), QStringLiteral("7,07"));
     pressEnter();
-    EXPECT_EQ(focused(), mainWindow->ED);
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("50"));
-    clickInto(mainWindow->Eny);
+    EXPECT_EQ(focused(), diameterEdit);
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("50"));
+    clickInto(viscosityEdit);
     pressEnter();
-    EXPECT_EQ(focused(), mainWindow->ED);
+    EXPECT_EQ(focused(), diameterEdit);
 }
 
 TEST_F(InputTest, OnlyDigitsAndTheDecimalKeysCanBeTyped)
 {
-    mainWindow->ED->selectAll();
-    QTest::keyClicks(mainWindow->ED, QStringLiteral("1.-a+e2,5"));
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("1,2,5")); // the full stop types the decimal comma too
+    diameterEdit->selectAll();
+    QTest::keyClicks(diameterEdit, QStringLiteral("1.-a+e2,5"));
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("1,2,5")); // the full stop types the decimal comma too
 }
 
 TEST_F(InputTest, BoundsAreJudgedOnTheStoredValue)
@@ -90,7 +90,7 @@ TEST_F(InputTest, BoundsAreJudgedOnTheStoredValue)
         TearDown();
         SetUp();
         if (c.litres)
-            clickInto(mainWindow->Btn1);
+            clickInto(unitToggle);
         auto* box = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.box));
         enterValue(box, QString::fromUtf8(c.text));
         if (c.accepted) {
@@ -113,117 +113,117 @@ TEST_F(InputTest, BoundsAreJudgedOnTheStoredValue)
 
 TEST_F(InputTest, EmptyBoxReadsAsZero)
 {
-    enterValue(mainWindow->ED, QString());
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("0"));
+    enterValue(diameterEdit, QString());
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("0"));
     EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(InputTest, NewFlowMovesTheHairlineButLeavesTheScales)
 {
-    clickInto(mainWindow->EQ); // leaving ED redraws the scales
+    clickInto(flowEdit); // leaving ED redraws the scales
     markScales();
-    typeInto(mainWindow->EQ, QStringLiteral("1"));
+    typeInto(flowEdit, QStringLiteral("1"));
     pressTab();
-    EXPECT_NEAR(mainWindow->State.Velocity, 0.1415, 5e-5);
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  1,00"));
+    EXPECT_NEAR(mainWindow->flowState().Velocity, 0.1415, 5e-5);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,00"));
     EXPECT_FALSE(scalesRedrawn());
-    EXPECT_EQ(mainWindow->State.FullFlow, mainWindow->State.Flow);
+    EXPECT_EQ(mainWindow->flowState().FullFlow, mainWindow->flowState().Flow);
 }
 
 TEST_F(InputTest, FirstExitTakesTheFlowAsShown)
 {
-    EXPECT_NEAR(mainWindow->State.Flow, 7.0686, 1e-4);
+    EXPECT_NEAR(mainWindow->flowState().Flow, 7.0686, 1e-4);
     pressTab();
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 7.07f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 7.07f);
 }
 
 TEST_F(InputTest, NewDiameterRedrawsTheScales)
 {
     pressTab(); // the flow as EQ shows it
-    const double before = mainWindow->State.Velocity;
-    clickInto(mainWindow->ED);
+    const double before = mainWindow->flowState().Velocity;
+    clickInto(diameterEdit);
     markScales();
-    typeInto(mainWindow->ED, QStringLiteral("80"));
+    typeInto(diameterEdit, QStringLiteral("80"));
     pressEnter();
-    EXPECT_EQ(focused(), mainWindow->EQ);
-    EXPECT_NEAR(mainWindow->State.Velocity / before, (50.0 / 80) * (50.0 / 80), 1e-6);
+    EXPECT_EQ(focused(), flowEdit);
+    EXPECT_NEAR(mainWindow->flowState().Velocity / before, (50.0 / 80) * (50.0 / 80), 1e-6);
     EXPECT_TRUE(scalesRedrawn());
-    EXPECT_TRUE(mainWindow->A->isChecked());
+    EXPECT_TRUE(partialFlowButton("A")->isChecked());
 }
 
 TEST_F(InputTest, SpinButtonStepsTheRoughnessInARing)
 {
-    const QString velocity = mainWindow->LbDh->text();
+    const QString velocity = headLossReadout->text();
     const char* expected[] = {"0,20", "0,00", "0,05"};
     for (const char* k : expected) {
         clickSpin(false);
-        EXPECT_EQ(mainWindow->Lbk->text(), QString::fromLatin1(k));
+        EXPECT_EQ(roughnessReadout->text(), QString::fromLatin1(k));
     }
-    EXPECT_EQ(mainWindow->State.RoughnessClass, 2);
-    EXPECT_EQ(focused(), static_cast<QWidget*>(mainWindow->SpinButton1));
-    EXPECT_EQ(Mark(mainWindow->Lbk), QColor(Qt::yellow));
-    EXPECT_EQ(mainWindow->LbDh->text(), velocity); // nothing applied while the spin button has the focus
+    EXPECT_EQ(mainWindow->flowState().RoughnessClass, 2);
+    EXPECT_EQ(focused(), static_cast<QWidget*>(roughnessSpin));
+    EXPECT_EQ(Mark(roughnessReadout), QColor(Qt::yellow));
+    EXPECT_EQ(headLossReadout->text(), velocity); // nothing applied while the spin button has the focus
     clickSpin(true);
-    EXPECT_EQ(mainWindow->Lbk->text(), QStringLiteral("0,00"));
-    clickInto(mainWindow->ED);
-    EXPECT_EQ(Mark(mainWindow->Lbk), QColor(Qt::white));
-    EXPECT_NE(mainWindow->LbDh->text(), velocity);
+    EXPECT_EQ(roughnessReadout->text(), QStringLiteral("0,00"));
+    clickInto(diameterEdit);
+    EXPECT_EQ(Mark(roughnessReadout), QColor(Qt::white));
+    EXPECT_NE(headLossReadout->text(), velocity);
 }
 
 TEST_F(InputTest, UnitToggleShowsTheFlowInLitresPerSecond)
 {
     pressTab();
-    clickInto(mainWindow->Btn1);
-    EXPECT_FALSE(mainWindow->UnitsM3h);
-    EXPECT_EQ(mainWindow->Btn1->outerBevel(), platform::Bevel::Lowered);
-    EXPECT_EQ(mainWindow->Btn1->color(), QColor(0, 255, 255));
-    EXPECT_EQ(mainWindow->Btn1->caption(), QStringLiteral("l/s"));
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  1,96"));
-    EXPECT_EQ(focused(), static_cast<QWidget*>(mainWindow->Panel1));
-    clickInto(mainWindow->Btn1);
-    EXPECT_TRUE(mainWindow->UnitsM3h);
-    EXPECT_EQ(mainWindow->Btn1->outerBevel(), platform::Bevel::Raised);
-    EXPECT_EQ(mainWindow->Btn1->caption(), QStringLiteral("m³/h"));
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("  7,07"));
+    clickInto(unitToggle);
+    EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_EQ(unitToggle->outerBevel(), platform::Bevel::Lowered);
+    EXPECT_EQ(unitToggle->color(), QColor(0, 255, 255));
+    EXPECT_EQ(unitToggle->caption(), QStringLiteral("l/s"));
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,96"));
+    EXPECT_EQ(focused(), static_cast<QWidget*>(toolBar));
+    clickInto(unitToggle);
+    EXPECT_TRUE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_EQ(unitToggle->outerBevel(), platform::Bevel::Raised);
+    EXPECT_EQ(unitToggle->caption(), QStringLiteral("m³/h"));
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  7,07"));
 }
 
 TEST_F(InputTest, PastedTextThatIsNoNumberShowsTheConversionError)
 {
-    mainWindow->ELaen->setText(QStringLiteral("20")); // read before the diameter
-    mainWindow->ED->setText(QStringLiteral("1,2,3"));
+    lengthEdit->setText(QStringLiteral("20")); // read before the diameter
+    diameterEdit->setText(QStringLiteral("1,2,3"));
     pressTab();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("'1,2,3' is not a valid floating point value."));
     EXPECT_EQ(messages[0].caption, QStringLiteral("Brisvane"));
-    EXPECT_EQ(mainWindow->State.PipeLength, 20.0f); // read before the diameter: stored
-    EXPECT_EQ(mainWindow->State.Diameter, 50.0f);    // the failing box: unchanged
+    EXPECT_EQ(mainWindow->flowState().PipeLength, 20.0f); // read before the diameter: stored
+    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);    // the failing box: unchanged
 }
 
 TEST_F(InputTest, ARejectedZeroDiameterNeverBreaksTheRule)
 {
-    enterValue(mainWindow->ED, QStringLiteral("0"));
-    ASSERT_EQ(mainWindow->State.Diameter, 0.0f);
-    clickButton(mainWindow->BtnMulti);
-    for (platform::SpeedButton* b : {mainWindow->B, mainWindow->L, mainWindow->A})
+    enterValue(diameterEdit, QStringLiteral("0"));
+    ASSERT_EQ(mainWindow->flowState().Diameter, 0.0f);
+    clickButton(openPartialFlowsButton);
+    for (platform::SpeedButton* b : {partialFlowButton("B"), partialFlowButton("L"), partialFlowButton("A")})
         clickButton(b);
-    clickInto(mainWindow->Btn1);
-    QTest::mousePress(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(100, 8));
-    QTest::mouseMove(mainWindow->PaintBox2, QPoint(300, 8));
-    QTest::mouseRelease(mainWindow->PaintBox2, Qt::LeftButton, {}, QPoint(300, 8));
-    mainWindow->DrawScales();
-    for (QWidget* w : std::initializer_list<QWidget*>{mainWindow->EQ, mainWindow->Lbv, mainWindow->LbDh}) {
+    clickInto(unitToggle);
+    QTest::mousePress(thumbStrip, Qt::LeftButton, {}, QPoint(100, 8));
+    QTest::mouseMove(thumbStrip, QPoint(300, 8));
+    QTest::mouseRelease(thumbStrip, Qt::LeftButton, {}, QPoint(300, 8));
+    redrawRule();
+    for (QWidget* w : std::initializer_list<QWidget*>{flowEdit, velocityReadout, headLossReadout}) {
         const QString text = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w)->text()
                                                           : qobject_cast<QLabel*>(w)->text();
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << text.toStdString();
     }
-    EXPECT_TRUE(std::isfinite(mainWindow->State.Velocity));
+    EXPECT_TRUE(std::isfinite(mainWindow->flowState().Velocity));
 }
 
 TEST_F(InputTest, LosingTheWindowIsNoExit)
 {
-    clickInto(mainWindow->ED);
-    typeInto(mainWindow->ED, QStringLiteral("3")); // would be rejected on exit
+    clickInto(diameterEdit);
+    typeInto(diameterEdit, QStringLiteral("3")); // would be rejected on exit
     QWidget* other = windows->languageDialog;
     other->show();
     QApplication::setActiveWindow(other);
@@ -232,8 +232,8 @@ TEST_F(InputTest, LosingTheWindowIsNoExit)
     other->hide();
     QApplication::setActiveWindow(mainWindow);
     QApplication::processEvents();
-    EXPECT_EQ(focused(), mainWindow->ED);
-    EXPECT_EQ(Mark(mainWindow->ED), QColor(Qt::yellow));
+    EXPECT_EQ(focused(), diameterEdit);
+    EXPECT_EQ(Mark(diameterEdit), QColor(Qt::yellow));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -242,15 +242,15 @@ TEST_F(InputTest, ARejectedExitDoesNotReenterWhileItsBoxIsOpen)
     // While the message box is up, the user clicks into another box: that is no new exit.
     platform::SetMessageBoxHook([this](const platform::MessageRecord& m) {
         messages.push_back(m);
-        mainWindow->EQ->setFocus(Qt::MouseFocusReason);
+        flowEdit->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
     });
-    clickInto(mainWindow->ED);
-    typeInto(mainWindow->ED, QStringLiteral("3"));
+    clickInto(diameterEdit);
+    typeInto(diameterEdit, QStringLiteral("3"));
     pressTab();
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(focused(), mainWindow->ED);
-    EXPECT_EQ(Mark(mainWindow->EQ), QColor(Qt::white)) << "the flow box was never entered";
+    EXPECT_EQ(focused(), diameterEdit);
+    EXPECT_EQ(Mark(flowEdit), QColor(Qt::white)) << "the flow box was never entered";
 }
 
 // The decimal key: the comma and the full stop both type the separator of the locale in force, in every
@@ -268,9 +268,9 @@ protected:
 
 TEST_P(DecimalKeyTest, BothKeysTypeTheLocalesSeparator)
 {
-    clickButton(mainWindow->BtnZeta);
+    clickButton(openZetaPanelButton);
     for (const char* typed : {"1.5", "1,5"}) {
-        for (QLineEdit* box : {mainWindow->Eny, mainWindow->EZeta, mainWindow->ELaen}) {
+        for (QLineEdit* box : {viscosityEdit, zetaEdit, lengthEdit}) {
             SCOPED_TRACE(box->objectName().toStdString() + " " + typed);
             clickInto(box);
             typeInto(box, QString::fromLatin1(typed));
@@ -278,12 +278,12 @@ TEST_P(DecimalKeyTest, BothKeysTypeTheLocalesSeparator)
             pressTab();
         }
         EXPECT_TRUE(messages.empty());
-        EXPECT_FLOAT_EQ(mainWindow->State.Viscosity, 1.5f);
-        EXPECT_FLOAT_EQ(mainWindow->State.ZetaSum, 1.5f);
-        EXPECT_FLOAT_EQ(mainWindow->State.PipeLength, 1.5f);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().Viscosity, 1.5f);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 1.5f);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().PipeLength, 1.5f);
     }
-    enterValue(mainWindow->EQ, QStringLiteral("2.25"));
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 2.25f);
+    enterValue(flowEdit, QStringLiteral("2.25"));
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 2.25f);
     EXPECT_TRUE(messages.empty());
 }
 

@@ -75,75 +75,75 @@ TEST_F(KeyboardTest, FunctionKeysOpenAndCloseTheBarAndThePanel)
 {
     const int shortHeight = clientHeight();
     press("F2");
-    EXPECT_FALSE(mainWindow->BtnMulti->isEnabled());
+    EXPECT_FALSE(openPartialFlowsButton->isEnabled());
     EXPECT_EQ(clientHeight(), shortHeight + 24);
     press("F2"); // now the bar's close button: the disabled BtnMulti takes no key
-    EXPECT_TRUE(mainWindow->BtnMulti->isEnabled());
+    EXPECT_TRUE(openPartialFlowsButton->isEnabled());
     EXPECT_EQ(clientHeight(), shortHeight);
 
     press("F3");
-    EXPECT_TRUE(mainWindow->Panel2->isVisible());
-    EXPECT_FALSE(mainWindow->Label5->isVisible());
+    EXPECT_TRUE(zetaPanel->isVisible());
+    EXPECT_FALSE(referenceLengthLabel->isVisible());
     press("F3");
-    EXPECT_FALSE(mainWindow->Panel2->isVisible());
-    EXPECT_TRUE(mainWindow->BtnZeta->isEnabled());
+    EXPECT_FALSE(zetaPanel->isVisible());
+    EXPECT_TRUE(openZetaPanelButton->isEnabled());
 }
 
 TEST_F(KeyboardTest, AKeyActsLikeTheClickOnItsButton)
 {
     // The click on the bar's button leaves the flow box first, so the flow typed there becomes the 100 %.
-    clickInto(mainWindow->EQ);
-    typeInto(mainWindow->EQ, QStringLiteral("12"));
+    clickInto(flowEdit);
+    typeInto(flowEdit, QStringLiteral("12"));
     press("F2");
-    EXPECT_EQ(focused(), mainWindow->Panel1);
-    EXPECT_FLOAT_EQ(mainWindow->State.FullFlow, 12.0f);
+    EXPECT_EQ(focused(), toolBar);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().FullFlow, 12.0f);
 
     // The unit toggle: the flow typed is read in the unit still in force, then shown in the new one.
-    clickInto(mainWindow->EQ);
-    typeInto(mainWindow->EQ, QStringLiteral("9"));
+    clickInto(flowEdit);
+    typeInto(flowEdit, QStringLiteral("9"));
     press("F7");
-    EXPECT_FALSE(mainWindow->UnitsM3h);
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 9.0f);
-    EXPECT_EQ(mainWindow->EQ->text().trimmed(), QStringLiteral("2,50"));
-    EXPECT_EQ(mainWindow->Btn1->caption(), QStringLiteral("l/s"));
+    EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 9.0f);
+    EXPECT_EQ(flowEdit->text().trimmed(), QStringLiteral("2,50"));
+    EXPECT_EQ(unitToggle->caption(), QStringLiteral("l/s"));
     press("F7");
-    EXPECT_TRUE(mainWindow->UnitsM3h);
+    EXPECT_TRUE(mainWindow->flowInCubicMetresPerHour());
 }
 
 TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
 {
-    clickInto(mainWindow->EQ);
-    typeInto(mainWindow->EQ, QStringLiteral("12"));
+    clickInto(flowEdit);
+    typeInto(flowEdit, QStringLiteral("12"));
     pressTab();
     press("Alt+5");
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 12.0f) << "the bar is closed";
-    EXPECT_TRUE(mainWindow->A->isChecked());
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 12.0f) << "the bar is closed";
+    EXPECT_TRUE(partialFlowButton("A")->isChecked());
 
     press("F2");
     struct Case { const char* key; platform::SpeedButton* button; float flow; };
     const Case cases[] = {
-        {"Alt+5", mainWindow->B, 10},      {"Ctrl+4", mainWindow->C, 9.6f},  {"Ctrl+Alt+3", mainWindow->D, 9}, {"Alt+4", mainWindow->E, 8},
-        {"Ctrl+3", mainWindow->F, 7.2f},   {"Alt+3", mainWindow->G, 6},      {"Ctrl+2", mainWindow->H, 4.8f},  {"Alt+2", mainWindow->I, 4},
-        {"Ctrl+Alt+1", mainWindow->J, 3},  {"Ctrl+1", mainWindow->K, 2.4f},  {"Alt+1", mainWindow->L, 2},     {"Alt+6", mainWindow->A, 12},
+        {"Alt+5", partialFlowButton("B"), 10},      {"Ctrl+4", partialFlowButton("C"), 9.6f},  {"Ctrl+Alt+3", partialFlowButton("D"), 9}, {"Alt+4", partialFlowButton("E"), 8},
+        {"Ctrl+3", partialFlowButton("F"), 7.2f},   {"Alt+3", partialFlowButton("G"), 6},      {"Ctrl+2", partialFlowButton("H"), 4.8f},  {"Alt+2", partialFlowButton("I"), 4},
+        {"Ctrl+Alt+1", partialFlowButton("J"), 3},  {"Ctrl+1", partialFlowButton("K"), 2.4f},  {"Alt+1", partialFlowButton("L"), 2},     {"Alt+6", partialFlowButton("A"), 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         press(c.key);
-        EXPECT_FLOAT_EQ(mainWindow->State.Flow, c.flow);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, c.flow);
         EXPECT_TRUE(c.button->isChecked());
-        EXPECT_FLOAT_EQ(mainWindow->State.FullFlow, 12.0f);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().FullFlow, 12.0f);
     }
 }
 
 TEST_F(KeyboardTest, ADisabledButtonTakesNoKey)
 {
-    mainWindow->BtnBlende->setEnabled(false);
+    orificeButton->setEnabled(false);
     press("F4"); // a dialog opened here would stay open and fail the test
     EXPECT_FALSE(windows->orificeDialog->isVisible());
     press("F3");
-    ASSERT_FALSE(mainWindow->BtnZeta->isEnabled());
+    ASSERT_FALSE(openZetaPanelButton->isEnabled());
     press("F3"); // the panel's close button, never the disabled BtnZeta again
-    EXPECT_FALSE(mainWindow->Panel2->isVisible());
+    EXPECT_FALSE(zetaPanel->isVisible());
 }
 
 TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
@@ -153,7 +153,7 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
         press("F1"); // the main window's keys do not act while a dialog is in front
         press("F2");
         EXPECT_FALSE(platform::HelpIsShown());
-        EXPECT_TRUE(mainWindow->BtnMulti->isEnabled());
+        EXPECT_TRUE(openPartialFlowsButton->isEnabled());
         orifice->EDH->setText(QStringLiteral("1"));
         press("Ctrl+N"); // reset: every box back to 0
         EXPECT_EQ(orifice->EFStrom->text(), QStringLiteral("0"));
@@ -161,7 +161,7 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
     }, "F4");
 
     runDialog("F5", windows->loadUnitDialog, [] {}, "F5");
-    EXPECT_EQ(focused(), mainWindow->EQ); // the load-unit hand-over puts the focus into the flow box
+    EXPECT_EQ(focused(), flowEdit); // the load-unit hand-over puts the focus into the flow box
 
     LanguageDialog* language = windows->languageDialog;
     runDialog("F6", language, [&] { language->ComboBox1->setCurrentIndex(2); }, "Alt+O");
@@ -170,20 +170,20 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
 
 TEST_F(KeyboardTest, F8TakesTheFocusToTheViscosityBoxAndAltXQuits)
 {
-    clickInto(mainWindow->ED);
+    clickInto(diameterEdit);
     press("F8");
-    EXPECT_EQ(focused(), mainWindow->Eny);
+    EXPECT_EQ(focused(), viscosityEdit);
     press("Alt+X");
     EXPECT_FALSE(mainWindow->isVisible());
 }
 
 TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
 {
-    EXPECT_EQ(shownHint(mainWindow->BtnExit), QStringLiteral("Beenden (Alt+X)"));
-    EXPECT_EQ(mainWindow->BtnExit->toolTip(), QStringLiteral("Beenden"));
-    EXPECT_EQ(shownHint(mainWindow->SpeedButton3), QStringLiteral("Select Language (F6)"));
-    EXPECT_EQ(shownHint(mainWindow->Btn1), QStringLiteral("F7"));
-    EXPECT_EQ(shownHint(mainWindow->G), QStringLiteral("Alt+3"));
+    EXPECT_EQ(shownHint(exitButton), QStringLiteral("Beenden (Alt+X)"));
+    EXPECT_EQ(exitButton->toolTip(), QStringLiteral("Beenden"));
+    EXPECT_EQ(shownHint(languageButton), QStringLiteral("Select Language (F6)"));
+    EXPECT_EQ(shownHint(unitToggle), QStringLiteral("F7"));
+    EXPECT_EQ(shownHint(partialFlowButton("G")), QStringLiteral("Alt+3"));
 
     OrificeDialog* orifice = windows->orificeDialog;
     orifice->show();
@@ -193,7 +193,7 @@ TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
     orifice->close();
 
     i18n::ApplyLanguage(3); // a new language keeps the keys
-    EXPECT_EQ(shownHint(mainWindow->BtnExit), QStringLiteral("Выход (Alt+X)"));
+    EXPECT_EQ(shownHint(exitButton), QStringLiteral("Выход (Alt+X)"));
 }
 
 TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)

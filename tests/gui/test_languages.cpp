@@ -58,8 +58,8 @@ TEST_F(LanguageTest, AutomaticChoiceFollowsThePrimaryLanguage)
             EXPECT_EQ(f->charset, c.charset);
         }
         EXPECT_EQ(i18n::FontCharset(mainWindow), c.charset);
-        EXPECT_EQ(i18n::FontCharset(mainWindow->Label1), c.charset);
-        EXPECT_EQ(i18n::FontCharset(mainWindow->Btn1), c.charset);
+        EXPECT_EQ(i18n::FontCharset(flowLabel), c.charset);
+        EXPECT_EQ(i18n::FontCharset(unitToggle), c.charset);
     }
 }
 
@@ -73,25 +73,25 @@ TEST_F(LanguageTest, ApplyLanguageZeroIsTheAutomaticChoice)
 
 TEST_F(LanguageTest, TaggedControlsTakeCaptionAndHint)
 {
-    EXPECT_EQ(mainWindow->BtnExit->text(), QString());
-    EXPECT_EQ(mainWindow->BtnExit->toolTip(), QStringLiteral("Beenden"));
-    EXPECT_EQ(mainWindow->Label1->text(), QStringLiteral("Förderstrom"));
-    EXPECT_EQ(mainWindow->Label1->toolTip(), QString());
-    EXPECT_EQ(mainWindow->SpeedButton3->toolTip(), QStringLiteral("Select Language"));
+    EXPECT_EQ(exitButton->text(), QString());
+    EXPECT_EQ(exitButton->toolTip(), QStringLiteral("Beenden"));
+    EXPECT_EQ(flowLabel->text(), QStringLiteral("Förderstrom"));
+    EXPECT_EQ(flowLabel->toolTip(), QString());
+    EXPECT_EQ(languageButton->toolTip(), QStringLiteral("Select Language"));
     i18n::ApplyLanguage(2);
-    EXPECT_EQ(mainWindow->BtnExit->toolTip(), QStringLiteral("Quit"));
-    EXPECT_EQ(mainWindow->Label5->text(), QStringLiteral("per 100 m"));
-    EXPECT_EQ(mainWindow->SpeedButton3->toolTip(), QStringLiteral("Select Language"));
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("50")); // edit boxes carry no tag
+    EXPECT_EQ(exitButton->toolTip(), QStringLiteral("Quit"));
+    EXPECT_EQ(referenceLengthLabel->text(), QStringLiteral("per 100 m"));
+    EXPECT_EQ(languageButton->toolTip(), QStringLiteral("Select Language"));
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("50")); // edit boxes carry no tag
 }
 
 TEST_F(LanguageTest, UnitToggleKeepsItsTextAcrossLanguages)
 {
-    clickInto(mainWindow->Btn1);
+    clickInto(unitToggle);
     i18n::ApplyLanguage(3);
-    EXPECT_EQ(mainWindow->Btn1->caption(), QStringLiteral("л/с"));
-    clickInto(mainWindow->Btn1);
-    EXPECT_EQ(mainWindow->Btn1->caption(), QStringLiteral("м3/ч"));
+    EXPECT_EQ(unitToggle->caption(), QStringLiteral("л/с"));
+    clickInto(unitToggle);
+    EXPECT_EQ(unitToggle->caption(), QStringLiteral("м3/ч"));
 }
 
 TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
@@ -107,10 +107,10 @@ TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
         list->setCurrentIndex(3);
         QTest::mouseClick(windows->languageDialog->SpeedButton1, Qt::LeftButton);
     });
-    clickButton(mainWindow->SpeedButton3);
+    clickButton(languageButton);
     EXPECT_FALSE(windows->languageDialog->isVisible());
     EXPECT_EQ(i18n::State().LanguageBase, 13000);
-    EXPECT_EQ(mainWindow->Label1->text(), QStringLiteral("Расход"));
+    EXPECT_EQ(flowLabel->text(), QStringLiteral("Расход"));
     EXPECT_EQ(windows->languageDialog->windowTitle(), QStringLiteral("Language Selection"));
 
     // Closing by the close box applies nothing, and the list keeps the last selection.
@@ -119,14 +119,14 @@ TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
         list->setCurrentIndex(2);
         windows->languageDialog->close();
     });
-    clickButton(mainWindow->SpeedButton3);
+    clickButton(languageButton);
     EXPECT_EQ(i18n::State().LanguageBase, 13000);
     EXPECT_EQ(list->currentIndex(), 2);
 }
 
 TEST_F(LanguageTest, HelpOpensTheLanguagesDocumentAndClosesWithTheWindow)
 {
-    clickButton(mainWindow->BtnHelp);
+    clickButton(helpButton);
     if (platform::FindHelpDocument(i18n::State().HelpFile).isEmpty()) {
         ASSERT_EQ(messages.size(), 1u); // a missing document is a message, never a crash
         return;
@@ -146,7 +146,7 @@ TEST_F(LanguageTest, MissingHelpDocumentGivesAMessage)
 
 TEST_F(LanguageTest, F1InTheMainWindowShowsHelp)
 {
-    QTest::keyClick(mainWindow->ED, Qt::Key_F1);
+    QTest::keyClick(diameterEdit, Qt::Key_F1);
     EXPECT_TRUE(platform::HelpIsShown() || !messages.empty());
     platform::QuitHelp();
 }

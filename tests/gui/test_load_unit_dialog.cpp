@@ -467,7 +467,7 @@ protected:
             typeDwellings(dwellings);
             QTest::mouseClick(dialog()->BtnClose, Qt::LeftButton);
         });
-        clickButton(mainWindow->BtnBW);
+        clickButton(loadUnitButton);
         EXPECT_TRUE(wasModal);
         EXPECT_FALSE(dialog()->isVisible());
         // The window system gives the activation back to the main window.
@@ -479,29 +479,29 @@ protected:
 
 TEST_F(LoadUnitHandOver, TheDemandInCubicMetresPerHour)
 {
-    clickInto(mainWindow->EQ);
+    clickInto(flowEdit);
     openAndClose(QStringLiteral("10"));
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("6,82"));
-    EXPECT_EQ(focused(), mainWindow->EQ);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("6,82"));
+    EXPECT_EQ(focused(), flowEdit);
 }
 
 TEST_F(LoadUnitHandOver, TheDemandInLitresPerSecond)
 {
-    clickButton(mainWindow->Btn1);
-    ASSERT_FALSE(mainWindow->UnitsM3h);
-    clickInto(mainWindow->EQ);
+    clickButton(unitToggle);
+    ASSERT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    clickInto(flowEdit);
     openAndClose(QStringLiteral("10"));
-    EXPECT_EQ(mainWindow->EQ->text(), QStringLiteral("1,9"));
-    EXPECT_EQ(focused(), mainWindow->EQ);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("1,9"));
+    EXPECT_EQ(focused(), flowEdit);
 }
 
 TEST_F(LoadUnitHandOver, NoDemandLeavesTheFlowButFocusesIt)
 {
-    ASSERT_EQ(focused(), mainWindow->ED);
-    const QString flow = mainWindow->EQ->text();
+    ASSERT_EQ(focused(), diameterEdit);
+    const QString flow = flowEdit->text();
     openAndClose(QStringLiteral("0"));
     EXPECT_EQ(windows->loadUnitDialog->L_S->text(), QStringLiteral("0"));
-    EXPECT_EQ(mainWindow->EQ->text(), flow);
-    EXPECT_EQ(focused(), mainWindow->EQ);
+    EXPECT_EQ(flowEdit->text(), flow);
+    EXPECT_EQ(focused(), flowEdit);
     EXPECT_TRUE(messages.empty());
 }

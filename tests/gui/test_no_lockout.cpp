@@ -34,62 +34,62 @@ protected:
         QTest::keyClicks(focused(), text);
         pressTab();
         pressTab();
-        clickInto(mainWindow->Eny);
-        clickInto(mainWindow->Btn1);
-        clickInto(mainWindow->Btn1);
+        clickInto(viscosityEdit);
+        clickInto(unitToggle);
+        clickInto(unitToggle);
         EXPECT_EQ(messages.size(), messagesSoFar);
     }
 };
 
 TEST_F(NoLockoutTest, AFlowTheBoxWouldShowAsZeroIsRefused)
 {
-    clickInto(mainWindow->Btn1); // l/s
-    enterValue(mainWindow->EQ, QStringLiteral("0,0014"));
+    clickInto(unitToggle); // l/s
+    enterValue(flowEdit, QStringLiteral("0,0014"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Eingabewert ist zu klein !"));
-    expectHeldIn(mainWindow->EQ);
+    expectHeldIn(flowEdit);
     mendAndGoOn(QStringLiteral("2"), 1);
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 7.2f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 7.2f);
 }
 
 TEST_F(NoLockoutTest, APartialFlowTheBoxWouldShowAsZeroIsRefused)
 {
-    enterValue(mainWindow->EQ, QStringLiteral("0,006"));
-    clickButton(mainWindow->BtnMulti); // the 100 % flow is the flow as the box shows it
+    enterValue(flowEdit, QStringLiteral("0,006"));
+    clickButton(openPartialFlowsButton); // the 100 % flow is the flow as the box shows it
     ASSERT_TRUE(messages.empty());
-    const float full = mainWindow->State.FullFlow;
-    const QString shown = mainWindow->EQ->text();
-    clickButton(mainWindow->G); // the half: 0,005 reads back as 0,00 as well
-    clickButton(mainWindow->L);
+    const float full = mainWindow->flowState().FullFlow;
+    const QString shown = flowEdit->text();
+    clickButton(partialFlowButton("G")); // the half: 0,005 reads back as 0,00 as well
+    clickButton(partialFlowButton("L"));
     EXPECT_EQ(messages.size(), 2u);
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, full);
-    EXPECT_EQ(mainWindow->EQ->text(), shown);
-    EXPECT_TRUE(mainWindow->A->isChecked()); // the button of the flow in force
-    clickButton(mainWindow->B); // 5/6 of 0,01 shows as 0,01: allowed
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, full);
+    EXPECT_EQ(flowEdit->text(), shown);
+    EXPECT_TRUE(partialFlowButton("A")->isChecked()); // the button of the flow in force
+    clickButton(partialFlowButton("B")); // 5/6 of 0,01 shows as 0,01: allowed
     EXPECT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(mainWindow->B->isChecked());
-    clickButton(mainWindow->L);
-    EXPECT_TRUE(mainWindow->B->isChecked());
-    enterValue(mainWindow->EQ, QStringLiteral("2"));
-    enterValue(mainWindow->ED, QStringLiteral("65"));
+    EXPECT_TRUE(partialFlowButton("B")->isChecked());
+    clickButton(partialFlowButton("L"));
+    EXPECT_TRUE(partialFlowButton("B")->isChecked());
+    enterValue(flowEdit, QStringLiteral("2"));
+    enterValue(diameterEdit, QStringLiteral("65"));
     EXPECT_EQ(messages.size(), 3u);
-    EXPECT_FLOAT_EQ(mainWindow->State.Flow, 2);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 2);
 }
 
 TEST_F(NoLockoutTest, AFlowBoxShowingZeroHoldsTheFocusUntilMended)
 {
-    enterValue(mainWindow->EQ, QStringLiteral("0,01"));
-    clickInto(mainWindow->Btn1); // 0,01 m³/h in l/s: "0,00"
-    ASSERT_EQ(mainWindow->EQ->text().trimmed(), QStringLiteral("0,00"));
-    enterValue(mainWindow->ED, QStringLiteral("65"));
+    enterValue(flowEdit, QStringLiteral("0,01"));
+    clickInto(unitToggle); // 0,01 m³/h in l/s: "0,00"
+    ASSERT_EQ(flowEdit->text().trimmed(), QStringLiteral("0,00"));
+    enterValue(diameterEdit, QStringLiteral("65"));
     ASSERT_EQ(messages.size(), 1u);
-    expectHeldIn(mainWindow->EQ);
-    EXPECT_EQ(platform::Color(mainWindow->ED), QColor(Qt::white)) << "the box left holds nothing wrong";
+    expectHeldIn(flowEdit);
+    EXPECT_EQ(platform::Color(diameterEdit), QColor(Qt::white)) << "the box left holds nothing wrong";
     pressTab(); // Tab cannot leave the box until the value is mended
     EXPECT_EQ(messages.size(), 2u);
-    expectHeldIn(mainWindow->EQ);
+    expectHeldIn(flowEdit);
     mendAndGoOn(QStringLiteral("1"), 2);
-    EXPECT_EQ(mainWindow->State.Diameter, 65.0f);
+    EXPECT_EQ(mainWindow->flowState().Diameter, 65.0f);
 }
 
 TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)
@@ -114,10 +114,10 @@ TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)
         auto* fault = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.fault));
         clickInto(left);
         fault->setText(QString::fromLatin1(c.text)); // as a hand-over writes it
-        clickInto(mainWindow->Btn1);
+        clickInto(unitToggle);
         ASSERT_EQ(messages.size(), 1u);
         expectHeldIn(fault);
-        const QWidget* mark = left == mainWindow->SpinButton1 ? static_cast<QWidget*>(mainWindow->Lbk) : left;
+        const QWidget* mark = left == roughnessSpin ? static_cast<QWidget*>(roughnessReadout) : left;
         EXPECT_EQ(platform::Color(mark), QColor(Qt::white));
         mendAndGoOn(QString::fromLatin1(c.mended), 1);
     }
@@ -127,15 +127,15 @@ TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)
 // once, with one message, and stays there while the panel closes.
 TEST_F(NoLockoutTest, ClosingTheZetaPanelWithAValueAtFault)
 {
-    clickButton(mainWindow->BtnZeta);
-    clickInto(mainWindow->EZeta);
-    mainWindow->ED->setText(QStringLiteral("3")); // as a hand-over writes it
-    clickButton(mainWindow->SpeedButton2);
+    clickButton(openZetaPanelButton);
+    clickInto(zetaEdit);
+    diameterEdit->setText(QStringLiteral("3")); // as a hand-over writes it
+    clickButton(closeZetaPanelButton);
     EXPECT_EQ(messages.size(), 1u);
-    expectHeldIn(mainWindow->ED);
-    EXPECT_EQ(platform::Color(mainWindow->EZeta), QColor(Qt::white));
-    EXPECT_FALSE(mainWindow->Panel2->isVisible());
-    EXPECT_EQ(mainWindow->ELaen->text(), QStringLiteral("100"));
+    expectHeldIn(diameterEdit);
+    EXPECT_EQ(platform::Color(zetaEdit), QColor(Qt::white));
+    EXPECT_FALSE(zetaPanel->isVisible());
+    EXPECT_EQ(lengthEdit->text(), QStringLiteral("100"));
     mendAndGoOn(QStringLiteral("50"), 1);
-    EXPECT_EQ(mainWindow->State.PipeLength, 100.0f);
+    EXPECT_EQ(mainWindow->flowState().PipeLength, 100.0f);
 }

@@ -45,7 +45,7 @@ protected:
     {
         clickInto(box);
         box->setText(text);
-        clickInto(box == mainWindow->ED ? mainWindow->EQ : mainWindow->ED);
+        clickInto(box == diameterEdit ? flowEdit : diameterEdit);
     }
 
     // A readout shows its number whole or the no-value mark.
@@ -61,11 +61,11 @@ protected:
     // The flow box shows a whole number, which reads back as the flow held, to its shown digits.
     void expectFlowBoxWhole()
     {
-        const QString text = mainWindow->EQ->text();
-        EXPECT_TRUE(numtext::FitsRoom(text, platform::TextRoom(mainWindow->EQ), numtext::Anchor::Right,
-                                      platform::TextWidthIn(mainWindow->EQ)))
+        const QString text = flowEdit->text();
+        EXPECT_TRUE(numtext::FitsRoom(text, platform::TextRoom(flowEdit), numtext::Anchor::Right,
+                                      platform::TextWidthIn(flowEdit)))
             << Quoted(text);
-        const double shown = mainWindow->State.Flow / (mainWindow->UnitsM3h ? 1.0 : 3.6);
+        const double shown = mainWindow->flowState().Flow / (mainWindow->flowInCubicMetresPerHour() ? 1.0 : 3.6);
         EXPECT_NEAR(numtext::StrToFloat(text), shown, 0.01 + 0.005 * shown) << Quoted(text);
     }
 
@@ -73,19 +73,19 @@ protected:
     void expectOneState()
     {
         const hydraulics::HeadLossResult loss =
-            hydraulics::HeadLoss(mainWindow->State, false, mainWindow->State.Velocity);
-        if (scale::HasResults(mainWindow->State, loss.headLoss)) {
-            const double fromFlow = hydraulics::VelocityFromFlow(mainWindow->State, mainWindow->State.Flow);
-            EXPECT_NEAR(mainWindow->State.Velocity, fromFlow, 1e-5 * fromFlow);
-            EXPECT_EQ(mainWindow->Lbv->text(),
-                      platform::ShownNumber(mainWindow->Lbv, scale::VelocityText(mainWindow->State.Velocity)));
-            EXPECT_EQ(mainWindow->LbDh->text(),
-                      platform::ShownNumber(mainWindow->LbDh, scale::HeadLossText(loss.headLoss)));
+            hydraulics::HeadLoss(mainWindow->flowState(), false, mainWindow->flowState().Velocity);
+        if (scale::HasResults(mainWindow->flowState(), loss.headLoss)) {
+            const double fromFlow = hydraulics::VelocityFromFlow(mainWindow->flowState(), mainWindow->flowState().Flow);
+            EXPECT_NEAR(mainWindow->flowState().Velocity, fromFlow, 1e-5 * fromFlow);
+            EXPECT_EQ(velocityReadout->text(),
+                      platform::ShownNumber(velocityReadout, scale::VelocityText(mainWindow->flowState().Velocity)));
+            EXPECT_EQ(headLossReadout->text(),
+                      platform::ShownNumber(headLossReadout, scale::HeadLossText(loss.headLoss)));
         } else {
-            EXPECT_EQ(mainWindow->Lbv->text(), Mark);
-            EXPECT_EQ(mainWindow->LbDh->text(), Mark);
-            EXPECT_TRUE(mainWindow->Header1->sectionText(0).isEmpty());
-            EXPECT_TRUE(mainWindow->Header1->sectionText(1).isEmpty());
+            EXPECT_EQ(velocityReadout->text(), Mark);
+            EXPECT_EQ(headLossReadout->text(), Mark);
+            EXPECT_TRUE(statusHeader->sectionText(0).isEmpty());
+            EXPECT_TRUE(statusHeader->sectionText(1).isEmpty());
         }
     }
 
@@ -93,8 +93,8 @@ protected:
     // an accepted state is read back from the flow box.
     void expectMainWindowSound()
     {
-        expectWholeOrMark(mainWindow->Lbv);
-        expectWholeOrMark(mainWindow->LbDh);
+        expectWholeOrMark(velocityReadout);
+        expectWholeOrMark(headLossReadout);
         if (!messages.empty())
             return;
         expectFlowBoxWhole();
@@ -120,18 +120,18 @@ TEST_F(NumbersFitTest, MainWindowReadoutsAreWholeOrMarkedOverExtremeInputs)
         SCOPED_TRACE(std::string("D ") + c.diameter + ", Q " + c.flow + ", ny " + c.viscosity +
                      (c.litresPerSecond ? " l/s" : " m3/h"));
         messages.clear();
-        if (mainWindow->UnitsM3h == c.litresPerSecond)
-            clickButton(mainWindow->Btn1);
-        enter(mainWindow->Eny, QString::fromLatin1(c.viscosity));
-        enter(mainWindow->EQ, QString::fromLatin1(c.flow));
-        enter(mainWindow->ED, QString::fromLatin1(c.diameter));
+        if (mainWindow->flowInCubicMetresPerHour() == c.litresPerSecond)
+            clickButton(unitToggle);
+        enter(viscosityEdit, QString::fromLatin1(c.viscosity));
+        enter(flowEdit, QString::fromLatin1(c.flow));
+        enter(diameterEdit, QString::fromLatin1(c.diameter));
         expectMainWindowSound();
     }
 }
 
 TEST_F(NumbersFitTest, LargeLossCoefficientsAndLengthsAreWholeOrMarked)
 {
-    clickButton(mainWindow->BtnZeta);
+    clickButton(openZetaPanelButton);
     const struct {
         const char* zeta;
         const char* length;
@@ -139,8 +139,8 @@ TEST_F(NumbersFitTest, LargeLossCoefficientsAndLengthsAreWholeOrMarked)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("zeta ") + c.zeta + ", length " + c.length);
         messages.clear();
-        enter(mainWindow->EZeta, QString::fromLatin1(c.zeta));
-        enter(mainWindow->ELaen, QString::fromLatin1(c.length));
+        enter(zetaEdit, QString::fromLatin1(c.zeta));
+        enter(lengthEdit, QString::fromLatin1(c.length));
         expectMainWindowSound();
     }
 }
@@ -150,13 +150,13 @@ TEST_F(NumbersFitTest, DraggingAHugePipeKeepsTheFlowBoxWhole)
     for (const char* diameter : {"10000", "1000000", "1e15"}) {
         SCOPED_TRACE(diameter);
         messages.clear();
-        enter(mainWindow->ED, QString::fromLatin1(diameter));
-        mainWindow->PaintBox2MouseDown();
+        enter(diameterEdit, QString::fromLatin1(diameter));
+        pressStrip();
         for (int x : {10, 260, 510}) {
-            mainWindow->PaintBox2MouseMove(x);
+            moveOnStrip(x);
             expectMainWindowSound();
         }
-        mainWindow->PaintBox2MouseUp();
+        releaseStrip();
     }
 }
 
@@ -164,26 +164,27 @@ TEST_F(NumbersFitTest, DiameterTooLargeForAVelocityShowsNoResultsAtAll)
 {
     // The velocity at 1e30 mm vanishes in 32 bits: neither the velocity of the earlier 50 mm nor a head
     // loss or warning computed with it may stand beside the new inputs.
-    mainWindow->State.Velocity = 0.04f; // a warning on screen before
-    mainWindow->State.Flow = static_cast<float>(hydraulics::FlowFromVelocity(mainWindow->State, 0.04));
-    mainWindow->DrawScales();
-    ASSERT_FALSE(mainWindow->Header1->sectionText(0).isEmpty());
-    enter(mainWindow->ED, QStringLiteral("1e30"));
+    hydraulics::FlowState state = mainWindow->flowState();
+    state.Velocity = 0.04f; // a warning on screen before
+    state.Flow = static_cast<float>(hydraulics::FlowFromVelocity(state, 0.04));
+    mainWindow->showFlowState(state, true);
+    ASSERT_FALSE(statusHeader->sectionText(0).isEmpty());
+    enter(diameterEdit, QStringLiteral("1e30"));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(mainWindow->Lbv->text(), Mark);
-    EXPECT_EQ(mainWindow->LbDh->text(), Mark);
-    EXPECT_TRUE(mainWindow->Header1->sectionText(0).isEmpty());
-    EXPECT_EQ(mainWindow->LbDh->palette().color(QPalette::Window), QColor(Qt::white));
-    enter(mainWindow->ED, QStringLiteral("50")); // mended: all results of the new state again
-    EXPECT_EQ(mainWindow->Lbv->text(), QStringLiteral("  0,04 "));
-    EXPECT_NE(mainWindow->LbDh->text(), Mark);
+    EXPECT_EQ(velocityReadout->text(), Mark);
+    EXPECT_EQ(headLossReadout->text(), Mark);
+    EXPECT_TRUE(statusHeader->sectionText(0).isEmpty());
+    EXPECT_EQ(headLossReadout->palette().color(QPalette::Window), QColor(Qt::white));
+    enter(diameterEdit, QStringLiteral("50")); // mended: all results of the new state again
+    EXPECT_EQ(velocityReadout->text(), QStringLiteral("  0,04 "));
+    EXPECT_NE(headLossReadout->text(), Mark);
 }
 
 TEST_F(NumbersFitTest, ReadoutTooNarrowForItsNumberShowsTheMark)
 {
     // The velocity readout holds `cells` characters of its fixed-pitch face: the widest velocity it shows
     // has cells − 4 integer digits (a comma, two decimals and a trailing blank follow them).
-    const int cells = platform::TextRoom(mainWindow->Lbv) / platform::TextWidthIn(mainWindow->Lbv)(QStringLiteral("0"));
+    const int cells = platform::TextRoom(velocityReadout) / platform::TextWidthIn(velocityReadout)(QStringLiteral("0"));
     ASSERT_GE(cells, 8);
     const float widest = static_cast<float>(std::pow(10.0, cells - 4) - 1);
     const struct {
@@ -196,10 +197,11 @@ TEST_F(NumbersFitTest, ReadoutTooNarrowForItsNumberShowsTheMark)
         {1e30f, Mark},
     };
     for (const auto& c : cases) {
-        mainWindow->State.Velocity = c.velocity;
-        mainWindow->State.Flow = static_cast<float>(hydraulics::FlowFromVelocity(mainWindow->State, c.velocity));
-        mainWindow->DrawScales();
-        EXPECT_EQ(mainWindow->Lbv->text(), c.lbv) << c.velocity;
+        hydraulics::FlowState state = mainWindow->flowState();
+        state.Velocity = c.velocity;
+        state.Flow = static_cast<float>(hydraulics::FlowFromVelocity(state, c.velocity));
+        mainWindow->showFlowState(state, mainWindow->flowInCubicMetresPerHour());
+        EXPECT_EQ(velocityReadout->text(), c.lbv) << c.velocity;
         expectMainWindowSound();
     }
 }
@@ -364,7 +366,7 @@ TEST(ScaleLabelsFit, EveryLabelOnTheBoxIsWholeOverExtremeStates)
                 s.PipeLength = pipe.length;
                 s.ZetaSum = pipe.zeta;
                 s.Viscosity = pipe.viscosity;
-                rule.DrawScales(s, unitsM3h);
+                rule.drawScales(s, unitsM3h);
                 for (const scale::SlideRule::Label& label : rule.Labels()) {
                     EXPECT_TRUE(QRect(0, 0, 520, 70).contains(label.cell)) << label.text.toStdString();
                     EXPECT_EQ(label.cell.width(), scales.textWidth(label.text)) << label.text.toStdString();

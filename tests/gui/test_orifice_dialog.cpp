@@ -63,7 +63,7 @@ protected:
             inside();
             clickButton(dialog()->SpeedButton1);
         });
-        clickButton(mainWindow->BtnBlende);
+        clickButton(orificeButton);
         // The window system gives the activation back to the main window.
         QApplication::setActiveWindow(mainWindow);
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(OrificeDialogTest, FirstShowingTakesFlowAndDiameterAsTheMainWindowShowsThem)
 {
-    mainWindow->EQ->setText(QStringLiteral("  7,07"));
+    flowEdit->setText(QStringLiteral("  7,07"));
     showDialog();
     EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral("  7,07")); // unchanged, leading blanks included
     EXPECT_EQ(dialog()->EDurchm->text(), QStringLiteral("50"));
@@ -103,10 +103,10 @@ TEST_F(OrificeDialogTest, FirstShowingTakesFlowAndDiameterAsTheMainWindowShowsTh
 
 TEST_F(OrificeDialogTest, FlowInLitresPerSecondIsConvertedToCubicMetresPerHour)
 {
-    clickInto(mainWindow->Btn1);
-    ASSERT_FALSE(mainWindow->UnitsM3h);
-    clickInto(mainWindow->EQ);
-    typeInto(mainWindow->EQ, QStringLiteral("1"));
+    clickInto(unitToggle);
+    ASSERT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    clickInto(flowEdit);
+    typeInto(flowEdit, QStringLiteral("1"));
     pressTab();
     showDialog();
     EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral("3,60"));
@@ -243,7 +243,7 @@ TEST_F(OrificeDialogTest, ShowingAgainKeepsInputsAndReadoutsButNotTheSketch)
     showDialog();
     enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
     dialog()->hide();
-    mainWindow->EQ->setText(QStringLiteral(" 12,00"));
+    flowEdit->setText(QStringLiteral(" 12,00"));
     showDialog();
     EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral(" 12,00"));
     EXPECT_EQ(dialog()->EDH->text(), QStringLiteral("1"));
@@ -310,8 +310,8 @@ TEST_F(OrificeDialogTest, ClosingWithoutAValidCoefficientChangesNothingInTheMain
         SCOPED_TRACE(c.headLoss ? c.headLoss : "closed at once");
         TearDown();
         SetUp();
-        ASSERT_EQ(focused(), mainWindow->ED);
-        const QString flow = mainWindow->EQ->text();
+        ASSERT_EQ(focused(), diameterEdit);
+        const QString flow = flowEdit->text();
         runDialog([&] {
             if (c.headLoss)
                 enterInputs(QStringLiteral("10"), QStringLiteral("80"), QString::fromLatin1(c.headLoss));
@@ -319,38 +319,38 @@ TEST_F(OrificeDialogTest, ClosingWithoutAValidCoefficientChangesNothingInTheMain
         EXPECT_FALSE(dialog()->isVisible());
         EXPECT_EQ(dialog()->STzeta->text(), QString::fromLatin1(c.zeta));
         EXPECT_EQ(messages.size(), c.messages);
-        EXPECT_FALSE(mainWindow->Panel2->isVisible());
-        EXPECT_TRUE(mainWindow->Label5->isVisible());
-        EXPECT_EQ(mainWindow->EZeta->text(), QStringLiteral("0"));
-        EXPECT_EQ(mainWindow->ELaen->text(), QStringLiteral("100"));
-        EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("50"));
-        EXPECT_EQ(mainWindow->EQ->text(), flow);
-        EXPECT_EQ(focused(), mainWindow->ED);
+        EXPECT_FALSE(zetaPanel->isVisible());
+        EXPECT_TRUE(referenceLengthLabel->isVisible());
+        EXPECT_EQ(zetaEdit->text(), QStringLiteral("0"));
+        EXPECT_EQ(lengthEdit->text(), QStringLiteral("100"));
+        EXPECT_EQ(diameterEdit->text(), QStringLiteral("50"));
+        EXPECT_EQ(flowEdit->text(), flow);
+        EXPECT_EQ(focused(), diameterEdit);
     }
 }
 
 TEST_F(OrificeDialogTest, HandOverOpensTheZetaPanelWithTheOrificesCoefficientAndDiameter)
 {
-    clickInto(mainWindow->EQ);
-    typeInto(mainWindow->EQ, QStringLiteral("10"));
+    clickInto(flowEdit);
+    typeInto(flowEdit, QStringLiteral("10"));
     pressTab();
     runDialog([this] { enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1")); });
-    EXPECT_TRUE(mainWindow->Panel2->isVisible());
-    EXPECT_FALSE(mainWindow->Label5->isVisible());
-    EXPECT_FALSE(mainWindow->BtnZeta->isEnabled());
-    EXPECT_EQ(mainWindow->EZeta->text(), QStringLiteral("64,2 ")); // with its blank
-    EXPECT_EQ(mainWindow->ELaen->text(), QStringLiteral("0"));
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("80"));
-    EXPECT_EQ(focused(), mainWindow->EQ);
+    EXPECT_TRUE(zetaPanel->isVisible());
+    EXPECT_FALSE(referenceLengthLabel->isVisible());
+    EXPECT_FALSE(openZetaPanelButton->isEnabled());
+    EXPECT_EQ(zetaEdit->text(), QStringLiteral("64,2 ")); // with its blank
+    EXPECT_EQ(lengthEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("80"));
+    EXPECT_EQ(focused(), flowEdit);
 
     // Once applied, the head loss is the orifice's own: v²·ζ/(2·9.81) at 10 m³/h in 80 mm, about 1 m.
     // With the old length of 100 m it would be 1,4.
     pressTab();
     EXPECT_TRUE(messages.empty());
-    EXPECT_FLOAT_EQ(mainWindow->State.ZetaSum, 64.2f);
-    EXPECT_EQ(mainWindow->State.PipeLength, 0.0f);
-    EXPECT_EQ(mainWindow->State.Diameter, 80.0f);
-    EXPECT_EQ(mainWindow->LbDh->text(), QStringLiteral("1,0  "));
+    EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 64.2f);
+    EXPECT_EQ(mainWindow->flowState().PipeLength, 0.0f);
+    EXPECT_EQ(mainWindow->flowState().Diameter, 80.0f);
+    EXPECT_EQ(headLossReadout->text(), QStringLiteral("1,0  "));
 }
 
 // The decimal key in the orifice dialog: the comma and the full stop both type the separator in force.
@@ -389,21 +389,21 @@ INSTANTIATE_TEST_SUITE_P(Locales, OrificeDecimalKeyTest, ::testing::Values(false
 // main window stays as it was. The flow box keeps the focus and every later exit goes through.
 TEST_F(OrificeDialogTest, ResetThenCloseHandsOverNothing)
 {
-    clickInto(mainWindow->EQ);
+    clickInto(flowEdit);
     runDialog([this] {
         enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1"));
         ASSERT_EQ(dialog()->STzeta->text(), QStringLiteral("64,2 "));
         clickButton(dialog()->SpeedButton2);
     });
     EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0"));
-    EXPECT_FALSE(mainWindow->Panel2->isVisible());
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("50"));
-    EXPECT_EQ(focused(), mainWindow->EQ);
+    EXPECT_FALSE(zetaPanel->isVisible());
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("50"));
+    EXPECT_EQ(focused(), flowEdit);
     pressTab();
-    clickInto(mainWindow->Btn1);
-    clickInto(mainWindow->ED);
+    clickInto(unitToggle);
+    clickInto(diameterEdit);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(mainWindow->State.Diameter, 50.0f);
+    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);
 }
 
 // A value typed and not yet left when the dialog is closed counts: the coefficient handed over is the
@@ -414,8 +414,8 @@ TEST_F(OrificeDialogTest, ClosingAppliesTheBoxInProgress)
         enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1"));
         typeInto(dialog()->EFStrom, QStringLiteral("20"));
     });
-    EXPECT_EQ(mainWindow->EZeta->text(), QStringLiteral("16,1 ")); // a quarter of 64,23 at twice the flow
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("80"));
+    EXPECT_EQ(zetaEdit->text(), QStringLiteral("16,1 ")); // a quarter of 64,23 at twice the flow
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("80"));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -430,9 +430,9 @@ TEST_F(OrificeDialogTest, APastedDiameterThatIsNoNumberIsNotHandedOver)
     });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("'8O' is not a valid floating point value."));
-    EXPECT_FALSE(mainWindow->Panel2->isVisible());
-    EXPECT_EQ(mainWindow->ED->text(), QStringLiteral("50"));
-    EXPECT_EQ(mainWindow->EZeta->text(), QStringLiteral("0"));
+    EXPECT_FALSE(zetaPanel->isVisible());
+    EXPECT_EQ(diameterEdit->text(), QStringLiteral("50"));
+    EXPECT_EQ(zetaEdit->text(), QStringLiteral("0"));
     pressTab();
     EXPECT_EQ(messages.size(), 1u);
 }
@@ -440,11 +440,11 @@ TEST_F(OrificeDialogTest, APastedDiameterThatIsNoNumberIsNotHandedOver)
 // The hand-over moves the focus into the flow box and leaves its text selected.
 TEST_F(OrificeDialogTest, HandOverSelectsTheFlow)
 {
-    ASSERT_EQ(focused(), mainWindow->ED);
+    ASSERT_EQ(focused(), diameterEdit);
     runDialog([this] { enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1")); });
-    ASSERT_EQ(focused(), mainWindow->EQ);
-    EXPECT_EQ(mainWindow->EQ->selectedText(), mainWindow->EQ->text());
-    EXPECT_EQ(mainWindow->State.Diameter, 80.0f); // the move left ED: the hand-over is applied at once
+    ASSERT_EQ(focused(), flowEdit);
+    EXPECT_EQ(flowEdit->selectedText(), flowEdit->text());
+    EXPECT_EQ(mainWindow->flowState().Diameter, 80.0f); // the move left ED: the hand-over is applied at once
 }
 
 // A diameter below the main window's bound handed over while the focus is in the flow box: the next exit
@@ -452,19 +452,19 @@ TEST_F(OrificeDialogTest, HandOverSelectsTheFlow)
 // holds nothing wrong. The user types a new diameter and goes on.
 TEST_F(OrificeDialogTest, ATooSmallDiameterHandedOverIsMendedInItsBox)
 {
-    clickInto(mainWindow->EQ);
+    clickInto(flowEdit);
     runDialog([this] { enterInputs(QStringLiteral("0,01"), QStringLiteral("3"), QStringLiteral("1")); });
-    ASSERT_EQ(mainWindow->ED->text(), QStringLiteral("3"));
-    ASSERT_EQ(focused(), mainWindow->EQ);
+    ASSERT_EQ(diameterEdit->text(), QStringLiteral("3"));
+    ASSERT_EQ(focused(), flowEdit);
     pressTab();
     ASSERT_EQ(messages.size(), 1u);
-    ASSERT_EQ(focused(), mainWindow->ED);
-    EXPECT_EQ(mainWindow->ED->selectedText(), QStringLiteral("3"));
-    QTest::keyClicks(mainWindow->ED, QStringLiteral("50"));
+    ASSERT_EQ(focused(), diameterEdit);
+    EXPECT_EQ(diameterEdit->selectedText(), QStringLiteral("3"));
+    QTest::keyClicks(diameterEdit, QStringLiteral("50"));
     pressTab();
     pressTab();
     pressTab();
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(mainWindow->State.Diameter, 50.0f);
-    EXPECT_FLOAT_EQ(mainWindow->State.ZetaSum, 127.0f);
+    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 127.0f);
 }

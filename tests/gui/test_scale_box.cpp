@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ScaleBox, RuledLinesAreSilverOverBlackFromElevenToFiveHundredTen)
 {
-    rule.DrawScales(StartState(), true);
+    rule.drawScales(StartState(), true);
     for (int row = 1; row <= 3; ++row) {
         const int y = BaseY(row);
         SCOPED_TRACE(row);
@@ -87,7 +87,7 @@ TEST_F(ScaleBox, TicksStandWhereTheirValuesAre)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        rule.DrawScales(StartState(c.diameter), c.unitsM3h);
+        rule.drawScales(StartState(c.diameter), c.unitsM3h);
         const std::set<int> found = TickColumns(scales, c.row);
         if (c.exact) {
             EXPECT_EQ(found, c.ticks);
@@ -114,7 +114,7 @@ TEST_F(ScaleBox, RowsWithoutAnchorsKeepTheirLinesButHaveNoTicks)
         hydraulics::FlowState s = StartState(c.diameter);
         s.Viscosity = c.viscosity;
         s.PipeLength = c.length;
-        rule.DrawScales(s, true);
+        rule.drawScales(s, true);
         EXPECT_EQ(TickColumns(scales, 1).empty(), !c.flowTicks);
         EXPECT_EQ(TickColumns(scales, 3).empty(), !c.headLossTicks);
         EXPECT_TRUE(TickColumns(scales, 2).count(260));
@@ -125,11 +125,11 @@ TEST_F(ScaleBox, RowsWithoutAnchorsKeepTheirLinesButHaveNoTicks)
 
 TEST_F(ScaleBox, LabelsUseTheUsersDecimalSeparator)
 {
-    rule.DrawScales(StartState(), true);
+    rule.drawScales(StartState(), true);
     const QImage german = scales.image().copy();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     rule.LastLabelWidth = 0;
-    rule.DrawScales(StartState(), true);
+    rule.drawScales(StartState(), true);
     const QImage english = scales.image();
     // The velocity row's labels 0,1 … 0,5 differ; the ticks and lines below them do not.
     EXPECT_NE(german.copy(0, 24, 260, 13), english.copy(0, 24, 260, 13));
@@ -138,7 +138,7 @@ TEST_F(ScaleBox, LabelsUseTheUsersDecimalSeparator)
 
 TEST_F(ScaleBox, PowersOfTenAreAlwaysLabelled)
 {
-    rule.DrawScales(StartState(), true);
+    rule.drawScales(StartState(), true);
     const int w = scales.textWidth(QStringLiteral("1"));
     // "1" over 1 m/s on the velocity row and "1" over 1 m on the head-loss row.
     for (const QPoint& tick : {QPoint(260, 40), QPoint(191, 60)})
@@ -216,7 +216,7 @@ TEST_F(ScaleBox, LabelThatWouldBeCutAtAnEdgeIsLeftOut)
 TEST_F(ScaleBox, PowerOfTenAtTheRightEdgeIsLeftOutNotCut)
 {
     // At 58 mm the flow row's 100 m³/h lies at x = 515: its label would show as "10" at the box's edge.
-    rule.DrawScales(StartState(58), true);
+    rule.drawScales(StartState(58), true);
     ASSERT_TRUE(TickColumns(scales, 1).count(515));
     EXPECT_TRUE(AllWhite(scales, QRect(512, 4, 8, 13)));
     const int w90 = scales.textWidth(QStringLiteral("90"));
@@ -236,15 +236,15 @@ TEST_F(ScaleBox, LabelWidthIsKeptModulo256)
 
 TEST_F(ScaleBox, HairlinePairRestoresEveryPixelAndThumbIsCopiedUnderIt)
 {
-    rule.DrawScales(StartState(), true);
+    rule.drawScales(StartState(), true);
     const QImage bare = scales.image().copy();
-    rule.DrawHairline(260, true);
+    rule.drawHairline(260, true);
     for (int y : {0, 22, 65}) {
         EXPECT_EQ(scales.pixel(260, y), Red) << y;
         EXPECT_EQ(scales.pixel(261, y), DarkGrey) << y;
     }
     EXPECT_NE(scales.image(), bare);
-    rule.DrawHairline(260, false);
+    rule.drawHairline(260, false);
     EXPECT_EQ(scales.image(), bare);
 
     const QImage thumb = scale::SlideRule::ThumbPicture();
@@ -273,10 +273,10 @@ TEST_F(ScaleBoxAtRatioTwo, KeepsLogicalGeometryAndACrispThumb)
     platform::Canvas plainStrip(520, 16);
     plain.setFont(scales.font());
     scale::SlideRule plainRule(plain, plainStrip);
-    plainRule.DrawScales(StartState(), true);
-    rule.DrawScales(StartState(), true);
-    rule.DrawHairline(300, true);
-    plainRule.DrawHairline(300, true);
+    plainRule.drawScales(StartState(), true);
+    rule.drawScales(StartState(), true);
+    rule.drawHairline(300, true);
+    plainRule.drawHairline(300, true);
 
     // Lines, ticks and the hairline: the rows below the labels read the same at both ratios.
     for (int row = 1; row <= 3; ++row)

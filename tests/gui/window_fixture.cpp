@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +41,35 @@ void WindowTest::SetUp()
     QApplication::setActiveWindow(mainWindow);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     QApplication::processEvents();
+
+    flowEdit = find<QLineEdit>(mainWindow, "EQ");
+    diameterEdit = find<QLineEdit>(mainWindow, "ED");
+    viscosityEdit = find<QLineEdit>(mainWindow, "Eny");
+    zetaEdit = find<QLineEdit>(mainWindow, "EZeta");
+    lengthEdit = find<QLineEdit>(mainWindow, "ELaen");
+    flowLabel = find<QLabel>(mainWindow, "Label1");
+    referenceLengthLabel = find<QLabel>(mainWindow, "Label5");
+    partialFlowLabel = find<QLabel>(mainWindow, "Label9");
+    viscosityUnit = find<QLabel>(mainWindow, "Label12");
+    headLossReadout = find<QLabel>(mainWindow, "LbDh");
+    velocityReadout = find<QLabel>(mainWindow, "Lbv");
+    roughnessReadout = find<QLabel>(mainWindow, "Lbk");
+    roughnessSpin = find<platform::SpinButton>(mainWindow, "SpinButton1");
+    scaleBox = find<platform::PaintBox>(mainWindow, "PaintBox1");
+    thumbStrip = find<platform::PaintBox>(mainWindow, "PaintBox2");
+    statusHeader = find<platform::Header>(mainWindow, "Header1");
+    unitToggle = find<platform::Panel>(mainWindow, "Btn1");
+    toolBar = find<platform::Panel>(mainWindow, "Panel1");
+    zetaPanel = find<platform::Panel>(mainWindow, "Panel2");
+    exitButton = find<platform::SpeedButton>(mainWindow, "BtnExit");
+    openPartialFlowsButton = find<platform::SpeedButton>(mainWindow, "BtnMulti");
+    closePartialFlowsButton = find<platform::SpeedButton>(mainWindow, "SpeedButton1");
+    helpButton = find<platform::SpeedButton>(mainWindow, "BtnHelp");
+    openZetaPanelButton = find<platform::SpeedButton>(mainWindow, "BtnZeta");
+    closeZetaPanelButton = find<platform::SpeedButton>(mainWindow, "SpeedButton2");
+    orificeButton = find<platform::SpeedButton>(mainWindow, "BtnBlende");
+    loadUnitButton = find<platform::SpeedButton>(mainWindow, "BtnBW");
+    languageButton = find<platform::SpeedButton>(mainWindow, "SpeedButton3");
 }
 
 void WindowTest::TearDown()
@@ -79,6 +109,39 @@ void WindowTest::clickButton(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
     QApplication::processEvents();
+}
+
+void WindowTest::pressStrip(int x)
+{
+    stripX_ = x;
+    QTest::mousePress(thumbStrip, Qt::LeftButton, {}, QPoint(x, 8));
+    QApplication::processEvents();
+}
+
+void WindowTest::moveOnStrip(int x)
+{
+    stripX_ = x;
+    QTest::mouseMove(thumbStrip, QPoint(x, 8)); // with the button held: a move event carrying it
+    QApplication::processEvents();
+}
+
+void WindowTest::releaseStrip()
+{
+    QTest::mouseRelease(thumbStrip, Qt::LeftButton, {}, QPoint(stripX_, 8));
+    QApplication::processEvents();
+}
+
+void WindowTest::hoverStrip(int x)
+{
+    const QPoint at(x, 8);
+    QMouseEvent move(QEvent::MouseMove, at, thumbStrip->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(thumbStrip, &move);
+    QApplication::processEvents();
+}
+
+platform::SpeedButton* WindowTest::partialFlowButton(const char* name) const
+{
+    return find<platform::SpeedButton>(mainWindow, name);
 }
 
 QWidget* WindowTest::focused() const

@@ -33,7 +33,7 @@ std::unique_ptr<WindowSet> CreateWindowSet()
     InstallAccessibility(*set);
     const WindowSet* windows = set.get();
     i18n::SetLanguageAppliedHandler([windows] {
-        windows->loadUnitDialog->WriteFixtureTexts();
+        windows->loadUnitDialog->writeFixtureTexts();
         ApplyAccessibleTexts(*windows);
     });
     i18n::SelectAutomaticLanguage();

@@ -13,58 +13,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
-LanguageDialog::LanguageDialog(QWidget* parent) : platform::Form(parent)
+namespace {
+
+// The 42 × 42 globe picture.
+QImage GlobePicture(qreal devicePixelRatio)
 {
-    setObjectName(QStringLiteral("FormI18N"));
-    setWindowTitle(QStringLiteral("Language Selection"));
-    setFont(platform::ShellDlgFont(11));
-    setClientSize(232, 78);
-
-    Image1 = new platform::Image(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPicture(GlobePicture(devicePixelRatioF()));
-    Image1->setGeometry(3, 2, 42, 42);
-
-    Label1 = new QLabel(QStringLiteral("New Language:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(platform::VerdanaFont(11, true));
-    Label1->setGeometry(48, 2, 98, 13);
-
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(false);
-    ComboBox1->setGeometry(80, 18, 145, 21);
-
-    SpeedButton1 = new platform::SpeedButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setFlat(true);
-    SpeedButton1->setCaption(QStringLiteral("&Ok"));
-    SpeedButton1->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
-    SpeedButton1->setGeometry(8, 48, 217, 25);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { platform::Guarded([this] { SpeedButton1Click(); }); });
-
-    FormCreate();
-}
-
-void LanguageDialog::FormCreate()
-{
-    const int count = i18n::LoadNumber(TextId::LanguageCount);
-    ComboBox1->clear();
-    ComboBox1->addItem(QStringLiteral("Automatic"));
-    for (int i = 1; i <= count; ++i)
-        ComboBox1->addItem(i18n::LoadText(TextId::LanguageNames + i));
-    ComboBox1->setCurrentIndex(0);
-}
-
-void LanguageDialog::SpeedButton1Click()
-{
-    i18n::ApplyLanguage(ComboBox1->currentIndex());
-    close();
-}
-
-QImage LanguageDialog::GlobePicture(qreal devicePixelRatio)
-{
-    QImage image(qRound(42 * devicePixelRatio), qRound(42 * devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(42 * devicePixelRatio), qRound(42 * devicePixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -77,9 +32,13 @@ QImage LanguageDialog::GlobePicture(qreal devicePixelRatio)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 160, 60));
     QPainterPath land;
-    land.moveTo(10, 12); land.cubicTo(16, 6, 22, 10, 20, 16); land.cubicTo(18, 22, 12, 20, 10, 26);
+    land.moveTo(10, 12);
+    land.cubicTo(16, 6, 22, 10, 20, 16);
+    land.cubicTo(18, 22, 12, 20, 10, 26);
     land.cubicTo(6, 22, 6, 16, 10, 12);
-    land.moveTo(24, 20); land.cubicTo(30, 16, 36, 20, 34, 28); land.cubicTo(30, 34, 26, 32, 24, 20);
+    land.moveTo(24, 20);
+    land.cubicTo(30, 16, 36, 20, 34, 28);
+    land.cubicTo(30, 34, 26, 32, 24, 20);
     p.drawPath(land);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colours::Navy, 1));
@@ -89,4 +48,60 @@ QImage LanguageDialog::GlobePicture(qreal devicePixelRatio)
     p.drawLine(QPointF(6, 12), QPointF(36, 12));
     p.drawLine(QPointF(6, 30), QPointF(36, 30));
     return image;
+}
+
+} // namespace
+
+LanguageDialog::LanguageDialog(QWidget* parent) : platform::Form(parent)
+{
+    setObjectName(QStringLiteral("FormI18N"));
+    setWindowTitle(QStringLiteral("Language Selection"));
+    setFont(platform::ShellDlgFont(11));
+    setClientSize(232, 78);
+
+    createControls();
+    fillLanguageList();
+}
+
+void LanguageDialog::createControls()
+{
+    ui_.globePicture = new platform::Image(this);
+    ui_.globePicture->setObjectName(QStringLiteral("Image1"));
+    ui_.globePicture->setPicture(GlobePicture(devicePixelRatioF()));
+    ui_.globePicture->setGeometry(3, 2, 42, 42);
+
+    ui_.languageLabel = new QLabel(QStringLiteral("New Language:"), this);
+    ui_.languageLabel->setObjectName(QStringLiteral("Label1"));
+    ui_.languageLabel->setFont(platform::VerdanaFont(11, true));
+    ui_.languageLabel->setGeometry(48, 2, 98, 13);
+
+    ui_.languageList = new QComboBox(this);
+    ui_.languageList->setObjectName(QStringLiteral("ComboBox1"));
+    ui_.languageList->setEditable(false);
+    ui_.languageList->setGeometry(80, 18, 145, 21);
+
+    ui_.okButton = new platform::SpeedButton(this);
+    ui_.okButton->setObjectName(QStringLiteral("SpeedButton1"));
+    ui_.okButton->setFlat(true);
+    ui_.okButton->setCaption(QStringLiteral("&Ok"));
+    ui_.okButton->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
+    ui_.okButton->setGeometry(8, 48, 217, 25);
+    connect(ui_.okButton, &QToolButton::clicked, this,
+            [this] { platform::Guarded([this] { applyChosenLanguage(); }); });
+}
+
+void LanguageDialog::fillLanguageList()
+{
+    const int count = i18n::LoadNumber(TextId::LanguageCount);
+    ui_.languageList->clear();
+    ui_.languageList->addItem(QStringLiteral("Automatic"));
+    for (int i = 1; i <= count; ++i)
+        ui_.languageList->addItem(i18n::LoadText(TextId::LanguageNames + i));
+    ui_.languageList->setCurrentIndex(0);
+}
+
+void LanguageDialog::applyChosenLanguage()
+{
+    i18n::ApplyLanguage(ui_.languageList->currentIndex());
+    close();
 }

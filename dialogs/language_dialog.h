@@ -17,14 +17,18 @@ class LanguageDialog : public platform::Form {
 public:
     explicit LanguageDialog(QWidget* parent);
 
-    platform::Image* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    platform::SpeedButton* SpeedButton1 = nullptr;
+private:
+    // Controls; the objectName of each in its comment.
+    struct Ui {
+        platform::Image* globePicture = nullptr;   // Image1
+        QLabel* languageLabel = nullptr;           // Label1
+        QComboBox* languageList = nullptr;         // ComboBox1: "Automatic" and the table's languages
+        platform::SpeedButton* okButton = nullptr; // SpeedButton1: applies the language chosen
+    };
 
-    void FormCreate();
-    void SpeedButton1Click();
+    void createControls();
+    void fillLanguageList();
+    void applyChosenLanguage();
 
-    // The 42 × 42 globe picture.
-    static QImage GlobePicture(qreal devicePixelRatio = 1.0);
+    Ui ui_;
 };

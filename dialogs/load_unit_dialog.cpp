@@ -31,7 +31,7 @@ LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::Form(parent)
     setFont(platform::ShellDlgFont(11));
     createControls();
     connectHandlers();
-    FormCreate();
+    setUpGrid();
 }
 
 QLabel* LoadUnitDialog::makeLabel(const char* name, int tag, int x, int y)
@@ -47,175 +47,173 @@ QLabel* LoadUnitDialog::makeLabel(const char* name, int tag, int x, int y)
 
 void LoadUnitDialog::createControls()
 {
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    platform::SetTag(ComboBox1, Tag::DwellingTypeBox);
+    ui_.dwellingTypeList = new QComboBox(this);
+    ui_.dwellingTypeList->setObjectName(QStringLiteral("ComboBox1"));
+    platform::SetTag(ui_.dwellingTypeList, Tag::DwellingTypeBox);
     // Wider than laid out (98 from x = 168), so that "Single Fam. House" fits; it ends where the
     // German grid heading beside it leaves room and stays inside the window.
-    ComboBox1->setGeometry(154, 1, 118, 21);
-    ComboBox1->setMaxVisibleItems(2);
+    ui_.dwellingTypeList->setGeometry(154, 1, 118, 21);
+    ui_.dwellingTypeList->setMaxVisibleItems(2);
 
-    Label3 = makeLabel("Label3", Tag::LoadUnitsPerDwellingLabel, 8, 7);
+    ui_.gridHeading = makeLabel("Label3", Tag::LoadUnitsPerDwellingLabel, 8, 7);
 
-    StringGrid1 = new platform::StringGrid(GridColumns, GridRows, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(8, 24, 258, 291);
+    ui_.loadUnitGrid = new platform::StringGrid(GridColumns, GridRows, this);
+    ui_.loadUnitGrid->setObjectName(QStringLiteral("StringGrid1"));
+    ui_.loadUnitGrid->setGeometry(8, 24, 258, 291);
 
-    Label1 = makeLabel("Label1", Tag::DwellingsLabel, 15, 330);
-    Einheiten = new QLineEdit(QStringLiteral("1"), this);
-    Einheiten->setObjectName(QStringLiteral("Einheiten"));
-    Einheiten->setGeometry(96, 328, 52, 21);
+    ui_.dwellingCountLabel = makeLabel("Label1", Tag::DwellingsLabel, 15, 330);
+    ui_.dwellingCountEdit = new QLineEdit(QStringLiteral("1"), this);
+    ui_.dwellingCountEdit->setObjectName(QStringLiteral("Einheiten"));
+    ui_.dwellingCountEdit->setGeometry(96, 328, 52, 21);
 
-    Label2 = makeLabel("Label2", Tag::DemandLabel, 16, 361);
-    L_S = new platform::StaticText(this);
-    L_S->setObjectName(QStringLiteral("L_S"));
-    L_S->setGeometry(96, 360, 40, 17);
-    L_S->setText(QStringLiteral("0"));
-    Label4 = makeLabel("Label4", Tag::FlowUnitLitres, 141, 361);
-    m3_h = new platform::StaticText(this);
-    m3_h->setObjectName(QStringLiteral("m3_h"));
-    m3_h->setGeometry(169, 360, 40, 17);
-    m3_h->setText(QStringLiteral("0"));
-    Label5 = makeLabel("Label5", Tag::FlowUnitM3h, 214, 361);
+    ui_.demandLabel = makeLabel("Label2", Tag::DemandLabel, 16, 361);
+    ui_.litresPerSecondReadout = new platform::StaticText(this);
+    ui_.litresPerSecondReadout->setObjectName(QStringLiteral("L_S"));
+    ui_.litresPerSecondReadout->setGeometry(96, 360, 40, 17);
+    ui_.litresPerSecondReadout->setText(QStringLiteral("0"));
+    ui_.litresPerSecondUnit = makeLabel("Label4", Tag::FlowUnitLitres, 141, 361);
+    ui_.cubicMetresPerHourReadout = new platform::StaticText(this);
+    ui_.cubicMetresPerHourReadout->setObjectName(QStringLiteral("m3_h"));
+    ui_.cubicMetresPerHourReadout->setGeometry(169, 360, 40, 17);
+    ui_.cubicMetresPerHourReadout->setText(QStringLiteral("0"));
+    ui_.cubicMetresPerHourUnit = makeLabel("Label5", Tag::FlowUnitM3h, 214, 361);
 
-    BtnClose = new platform::SpeedButton(this);
-    BtnClose->setObjectName(QStringLiteral("BtnClose"));
-    platform::SetTag(BtnClose, Tag::LoadUnitCloseButton);
-    BtnClose->setGeometry(248, 357, 20, 20);
-    BtnClose->setGlyph(glyphs::Door(), 2);
+    ui_.closeButton = new platform::SpeedButton(this);
+    ui_.closeButton->setObjectName(QStringLiteral("BtnClose"));
+    platform::SetTag(ui_.closeButton, Tag::LoadUnitCloseButton);
+    ui_.closeButton->setGeometry(248, 357, 20, 20);
+    ui_.closeButton->setGlyph(glyphs::Door(), 2);
 
-    setTabOrder(ComboBox1, StringGrid1);
-    setTabOrder(StringGrid1, Einheiten);
+    setTabOrder(ui_.dwellingTypeList, ui_.loadUnitGrid);
+    setTabOrder(ui_.loadUnitGrid, ui_.dwellingCountEdit);
 }
 
 void LoadUnitDialog::connectHandlers()
 {
     using platform::Guarded;
-    connect(this, &platform::Form::shown, this, [this] { Guarded([this] { FormShow(); }); });
-    // activated: only a pick by the user, not the selection set by FormShow or by a language switch.
-    connect(ComboBox1, &QComboBox::activated, this, [this] { Guarded([this] { ComboBox1Change(); }); });
-    StringGrid1->setSelectCellHook([this](int col, int row, bool& canSelect) {
-        Guarded([&] { StringGrid1SelectCell(col, row, canSelect); });
-    });
-    connect(StringGrid1, &platform::StringGrid::setEditText, this, [this](int col, int row, const QString& value) {
-        Guarded([&] { StringGrid1SetEditText(col, row, value); });
-    });
-    connect(Einheiten, &QLineEdit::textChanged, this, [this] { Guarded([this] { EinheitenChange(); }); });
-    connect(BtnClose, &QToolButton::clicked, this, [this] { Guarded([this] { BtnCloseClick(); }); });
+    connect(this, &platform::Form::shown, this, [this] { Guarded([this] { onShown(); }); });
+    // activated: only a pick by the user, not the selection set by onShown or by a language switch.
+    connect(ui_.dwellingTypeList, &QComboBox::activated, this,
+            [this] { Guarded([this] { onDwellingTypeChosen(); }); });
+    ui_.loadUnitGrid->setSelectCellHook(
+        [this](int col, int row, bool& canSelect) { Guarded([&] { canSelectCell(col, row, canSelect); }); });
+    connect(ui_.loadUnitGrid, &platform::StringGrid::setEditText, this,
+            [this](int col, int row) { Guarded([&] { onCellEdited(col, row); }); });
+    connect(ui_.dwellingCountEdit, &QLineEdit::textChanged, this,
+            [this] { Guarded([this] { onDwellingCountChanged(); }); });
+    connect(ui_.closeButton, &QToolButton::clicked, this, [this] { Guarded([this] { close(); }); });
     // Key preview: the dialog sees every typed character first, the grid's cell editor included.
     new platform::KeyFilter(
         this,
         [this](QWidget*, QChar key) {
             QChar out;
-            Guarded([&] { out = FormKeyPress(key); });
+            Guarded([&] { out = filterKey(key); });
             return out;
         },
         true);
 }
 
-void LoadUnitDialog::FormCreate()
+void LoadUnitDialog::setUpGrid()
 {
-    StringGrid1->setDefaultRowHeight(loadunits::DefaultRowHeight(StringGrid1->height(), GridRows));
+    ui_.loadUnitGrid->setDefaultRowHeight(loadunits::DefaultRowHeight(ui_.loadUnitGrid->height(), GridRows));
     // The count, load-value and total columns hold their headings in every language and the totals of up
     // to 9999,75 load units whole; the fixture names give up the width (the laid-out split of 12, 64, 12
     // and 12 % cut "Quant." and totals such as 405,75). A longer number shows as "---".
     const std::array<int, GridColumns> widths{35, 144, 29, 42};
     for (int c = 0; c < GridColumns; ++c)
-        StringGrid1->setColWidth(c, widths[c]);
+        ui_.loadUnitGrid->setColWidth(c, widths[c]);
     for (int c : {0, 2, 3})
-        StringGrid1->setNumberColumn(c);
-    DefaultCounts = loadunits::MakeDefaultCounts();
+        ui_.loadUnitGrid->setNumberColumn(c);
 }
 
-void LoadUnitDialog::FormShow()
+void LoadUnitDialog::onShown()
 {
-    ComboBox1->setCurrentIndex(0); // no activated signal: the preset is loaded below
-    LoadDefaultCounts(loadunits::Flat);
+    ui_.dwellingTypeList->setCurrentIndex(0); // no activated signal: the preset is loaded below
+    loadDefaultCounts(loadunits::Flat);
 }
 
-void LoadUnitDialog::ComboBox1Change()
+void LoadUnitDialog::onDwellingTypeChosen()
 {
-    LoadDefaultCounts(static_cast<std::uint8_t>(ComboBox1->currentIndex() + 1));
+    loadDefaultCounts(static_cast<std::uint8_t>(ui_.dwellingTypeList->currentIndex() + 1));
 }
 
-void LoadUnitDialog::LoadDefaultCounts(std::uint8_t type)
+void LoadUnitDialog::loadDefaultCounts(std::uint8_t type)
 {
     if (type < loadunits::Flat || type > loadunits::House)
         return;
     for (int r = 1; r <= loadunits::FixtureCount; ++r)
-        StringGrid1->setCell(0, r, QString::number(DefaultCounts[type - 1][r - 1]));
-    RecalcLoadGrid(0, 1);
+        ui_.loadUnitGrid->setCell(0, r, QString::number(defaultCounts_[type - 1][r - 1]));
+    recalcGrid(0, 1);
 }
 
-void LoadUnitDialog::StringGrid1SelectCell(int ACol, int /*ARow*/, bool& CanSelect)
+void LoadUnitDialog::canSelectCell(int col, int /*row*/, bool& canSelect) const
 {
-    CanSelect = ACol == 0;
+    canSelect = col == 0;
 }
 
-void LoadUnitDialog::StringGrid1SetEditText(int ACol, int ARow, const QString& /*Value*/)
+void LoadUnitDialog::onCellEdited(int col, int row)
 {
-    RecalcLoadGrid(ACol, ARow);
+    recalcGrid(col, row);
 }
 
-void LoadUnitDialog::RecalcLoadGrid(int col, int row)
+void LoadUnitDialog::recalcGrid(int col, int row)
 {
     // A count being edited that is empty stops here: the totals keep their old values until the next change.
-    if (StringGrid1->cell(col, row).isEmpty())
+    if (ui_.loadUnitGrid->cell(col, row).isEmpty())
         return;
-    LoadUnitSum = 0;
-    const int sumRow = StringGrid1->rowCount() - 1;
+    loadUnitSum_ = 0;
+    const int sumRow = ui_.loadUnitGrid->rowCount() - 1;
     for (int r = 1; r < sumRow; ++r) {
-        if (StringGrid1->cell(0, r).isEmpty())
-            StringGrid1->setCell(0, r, QStringLiteral("0"));
-        StringGrid1->setCell(3, r, loadunits::RowTotalText(StringGrid1->cell(0, r), StringGrid1->cell(2, r)));
+        if (ui_.loadUnitGrid->cell(0, r).isEmpty())
+            ui_.loadUnitGrid->setCell(0, r, QStringLiteral("0"));
+        ui_.loadUnitGrid->setCell(
+            3, r, loadunits::RowTotalText(ui_.loadUnitGrid->cell(0, r), ui_.loadUnitGrid->cell(2, r)));
         // Summed from the totals as written, so the sum always agrees with the column above it.
-        LoadUnitSum = loadunits::AddLoadUnits(LoadUnitSum, StringGrid1->cell(3, r));
+        loadUnitSum_ = loadunits::AddLoadUnits(loadUnitSum_, ui_.loadUnitGrid->cell(3, r));
     }
-    StringGrid1->setCell(3, sumRow, numtext::FormatShortest(LoadUnitSum));
-    CalcDemand();
+    ui_.loadUnitGrid->setCell(3, sumRow, numtext::FormatShortest(loadUnitSum_));
+    calcDemand();
 }
 
-void LoadUnitDialog::EinheitenChange()
+void LoadUnitDialog::onDwellingCountChanged()
 {
-    if (Einheiten->text().isEmpty()) {
-        Einheiten->setText(QStringLiteral("0")); // runs this handler once more
-        Einheiten->selectAll();                  // so that the next digit typed replaces it
+    if (ui_.dwellingCountEdit->text().isEmpty()) {
+        ui_.dwellingCountEdit->setText(QStringLiteral("0")); // runs this handler once more
+        ui_.dwellingCountEdit->selectAll();                  // so that the next digit typed replaces it
     }
-    CalcDemand();
+    calcDemand();
 }
 
-void LoadUnitDialog::CalcDemand()
+void LoadUnitDialog::calcDemand()
 {
-    L_S->setText(loadunits::DemandText(loadunits::LitresPerSecond, Einheiten->text(), LoadUnitSum));
-    m3_h->setText(loadunits::DemandText(loadunits::CubicMetresPerHour, Einheiten->text(), LoadUnitSum));
+    ui_.litresPerSecondReadout->setText(
+        loadunits::DemandText(loadunits::LitresPerSecond, ui_.dwellingCountEdit->text(), loadUnitSum_));
+    ui_.cubicMetresPerHourReadout->setText(
+        loadunits::DemandText(loadunits::CubicMetresPerHour, ui_.dwellingCountEdit->text(), loadUnitSum_));
 }
 
-QChar LoadUnitDialog::FormKeyPress(QChar Key)
+QChar LoadUnitDialog::filterKey(QChar key) const
 {
     // Counts and dwellings are whole numbers: digits, Backspace and Tab only.
-    if (Key == QChar(8) || Key == QChar(9) || (Key >= u'0' && Key <= u'9'))
-        return Key;
+    if (key == QChar(8) || key == QChar(9) || (key >= u'0' && key <= u'9'))
+        return key;
     return QChar();
-}
-
-void LoadUnitDialog::BtnCloseClick()
-{
-    close();
 }
 
 LoadUnitDemand LoadUnitDialog::demand() const
 {
-    return {L_S->text(), m3_h->text()};
+    return {ui_.litresPerSecondReadout->text(), ui_.cubicMetresPerHourReadout->text()};
 }
 
-void LoadUnitDialog::WriteFixtureTexts()
+void LoadUnitDialog::writeFixtureTexts()
 {
     const int base = i18n::LanguageBase();
     for (int c = 0; c < GridColumns; ++c)
-        StringGrid1->setCell(c, 0, i18n::LoadText(base + loadunits::HeadingOffset + c));
-    StringGrid1->setCell(1, StringGrid1->rowCount() - 1, i18n::LoadText(base + loadunits::SumLabelOffset));
+        ui_.loadUnitGrid->setCell(c, 0, i18n::LoadText(base + loadunits::HeadingOffset + c));
+    ui_.loadUnitGrid->setCell(1, ui_.loadUnitGrid->rowCount() - 1,
+                              i18n::LoadText(base + loadunits::SumLabelOffset));
     for (int r = 1; r <= loadunits::FixtureCount; ++r) {
-        StringGrid1->setCell(1, r, i18n::LoadText(base + loadunits::Fixtures()[r - 1].nameOffset));
-        StringGrid1->setCell(2, r, loadunits::LoadValueText(r));
+        ui_.loadUnitGrid->setCell(1, r, i18n::LoadText(base + loadunits::Fixtures()[r - 1].nameOffset));
+        ui_.loadUnitGrid->setCell(2, r, loadunits::LoadValueText(r));
     }
 }

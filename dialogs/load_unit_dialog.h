@@ -33,44 +33,44 @@ public:
 
     LoadUnitDemand demand() const;
 
-    // Controls, in layout order.
-    QComboBox* ComboBox1 = nullptr;
-    QLabel* Label3 = nullptr;
-    platform::StringGrid* StringGrid1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Einheiten = nullptr;
-    QLabel* Label2 = nullptr;
-    platform::StaticText* L_S = nullptr;
-    QLabel* Label4 = nullptr;
-    platform::StaticText* m3_h = nullptr;
-    QLabel* Label5 = nullptr;
-    platform::SpeedButton* BtnClose = nullptr;
-
-    // Default counts of the two dwelling types, and the load units of one dwelling.
-    loadunits::CountTable DefaultCounts{};
-    float LoadUnitSum = 0;
-
-    // Handlers.
-    void FormCreate();
-    void FormShow();
-    void ComboBox1Change();
-    void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
-    void StringGrid1SetEditText(int ACol, int ARow, const QString& Value);
-    void EinheitenChange();
-    QChar FormKeyPress(QChar Key);
-    void BtnCloseClick();
-
-    // Routines.
-    void LoadDefaultCounts(std::uint8_t type);
-    void RecalcLoadGrid(int col, int row);
-    void CalcDemand();
-
     // Writes the grid's headings, sum label, fixture names and load values in the language in force;
     // counts, totals and the sum are left as they are. The last step of applying a language.
-    void WriteFixtureTexts();
+    void writeFixtureTexts();
 
 private:
+    // Controls, in layout order; the objectName of each in its comment.
+    struct Ui {
+        QComboBox* dwellingTypeList = nullptr;                     // ComboBox1: flat or house preset
+        QLabel* gridHeading = nullptr;                             // Label3
+        platform::StringGrid* loadUnitGrid = nullptr;              // StringGrid1
+        QLabel* dwellingCountLabel = nullptr;                      // Label1
+        QLineEdit* dwellingCountEdit = nullptr;                    // Einheiten
+        QLabel* demandLabel = nullptr;                             // Label2
+        platform::StaticText* litresPerSecondReadout = nullptr;    // L_S
+        QLabel* litresPerSecondUnit = nullptr;                     // Label4
+        platform::StaticText* cubicMetresPerHourReadout = nullptr; // m3_h
+        QLabel* cubicMetresPerHourUnit = nullptr;                  // Label5
+        platform::SpeedButton* closeButton = nullptr;              // BtnClose
+    };
+
+    // Handlers.
+    void onShown();
+    void onDwellingTypeChosen();
+    void canSelectCell(int col, int row, bool& canSelect) const;
+    void onCellEdited(int col, int row);
+    void onDwellingCountChanged();
+    QChar filterKey(QChar key) const;
+
+    void loadDefaultCounts(std::uint8_t type);
+    void recalcGrid(int col, int row);
+    void calcDemand();
     void createControls();
+    void setUpGrid();
     void connectHandlers();
     QLabel* makeLabel(const char* name, int tag, int x, int y);
+
+    Ui ui_;
+    // Default counts of the two dwelling types, and the load units of one dwelling.
+    const loadunits::CountTable defaultCounts_ = loadunits::MakeDefaultCounts();
+    float loadUnitSum_ = 0;
 };

@@ -73,115 +73,110 @@ platform::SpeedButton* OrificeDialog::makeSpeedButton(const char* name, int tag,
 
 void OrificeDialog::createControls()
 {
-    EFStrom = makeEdit("EFStrom", 4);
-    EDurchm = makeEdit("EDurchm", 28);
-    EDH = makeEdit("EDH", 52);
-    STD = makeReadout("STD", 77, QString());
-    STzeta = makeReadout("STzeta", 100, QStringLiteral("0 "));
-    PaintBox1 = new platform::PaintBox(this, Qt::white);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setGeometry(149, 22, 96, 96);
-    PaintBox1->canvas().setFont(font());
-    LbFStrom = makeLabel("LbFStrom", Tag::OrificeFlowLabel, 6);
-    LbDurchm = makeLabel("LbDurchm", Tag::OrificeDiameterLabel, 30);
-    LbDH = makeLabel("LbDH", Tag::OrificeHeadLossLabel, 54);
-    LbBlende = makeLabel("LbBlende", Tag::OrificeBoreLabel, 78);
-    LbZeta = makeLabel("LbZeta", Tag::OrificeZetaLabel, 102);
-    SpeedButton1 = makeSpeedButton("SpeedButton1", Tag::OrificeCloseButton, 227);
-    SpeedButton1->setGlyph(glyphs::Door(), 1);
-    SpeedButton2 = makeSpeedButton("SpeedButton2", Tag::OrificeResetButton, 206);
-    SpeedButton2->setGlyph(glyphs::Reset(), 1);
-    setTabOrder(EFStrom, EDurchm);
-    setTabOrder(EDurchm, EDH);
+    ui_.flowEdit = makeEdit("EFStrom", 4);
+    ui_.diameterEdit = makeEdit("EDurchm", 28);
+    ui_.headLossEdit = makeEdit("EDH", 52);
+    ui_.boreReadout = makeReadout("STD", 77, QString());
+    ui_.zetaReadout = makeReadout("STzeta", 100, QStringLiteral("0 "));
+    ui_.sketchBox = new platform::PaintBox(this, Qt::white);
+    ui_.sketchBox->setObjectName(QStringLiteral("PaintBox1"));
+    ui_.sketchBox->setGeometry(149, 22, 96, 96);
+    ui_.sketchBox->canvas().setFont(font());
+    ui_.flowLabel = makeLabel("LbFStrom", Tag::OrificeFlowLabel, 6);
+    ui_.diameterLabel = makeLabel("LbDurchm", Tag::OrificeDiameterLabel, 30);
+    ui_.headLossLabel = makeLabel("LbDH", Tag::OrificeHeadLossLabel, 54);
+    ui_.boreLabel = makeLabel("LbBlende", Tag::OrificeBoreLabel, 78);
+    ui_.zetaLabel = makeLabel("LbZeta", Tag::OrificeZetaLabel, 102);
+    ui_.closeButton = makeSpeedButton("SpeedButton1", Tag::OrificeCloseButton, 227);
+    ui_.closeButton->setGlyph(glyphs::Door(), 1);
+    ui_.resetButton = makeSpeedButton("SpeedButton2", Tag::OrificeResetButton, 206);
+    ui_.resetButton->setGlyph(glyphs::Reset(), 1);
+    setTabOrder(ui_.flowEdit, ui_.diameterEdit);
+    setTabOrder(ui_.diameterEdit, ui_.headLossEdit);
 }
 
 void OrificeDialog::connectHandlers()
 {
     auto guard = [](auto handler) { return [handler] { platform::Guarded(handler); }; };
-    connect(this, &platform::Form::shown, this, guard([this] { FormShow(); }));
-    connect(SpeedButton1, &QToolButton::clicked, this, guard([this] { SpeedButton1Click(); }));
-    connect(SpeedButton2, &QToolButton::clicked, this, guard([this] { SpeedButton2Click(); }));
+    connect(this, &platform::Form::shown, this, guard([this] { onShown(); }));
+    connect(ui_.closeButton, &QToolButton::clicked, this, guard([this] { close(); }));
+    connect(ui_.resetButton, &QToolButton::clicked, this, guard([this] { resetInputs(); }));
     // Key preview: the dialog sees every character before the box that has the focus.
     new platform::KeyFilter(
-        this, [this](QWidget* sender, QChar key) { return FormKeyPress(sender, key); }, true);
-    Focus = new platform::FocusTracker(this);
-    for (QLineEdit* edit : {EFStrom, EDurchm, EDH})
-        Focus->track(edit);
-    Focus->onEnter([this](QWidget* sender) { platform::Guarded([this, sender] { EditEnter(sender); }); });
-    Focus->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { EditExit(sender); }); });
+        this, [this](QWidget*, QChar key) { return filterKey(key); }, true);
+    focus_ = new platform::FocusTracker(this);
+    for (QLineEdit* edit : {ui_.flowEdit, ui_.diameterEdit, ui_.headLossEdit})
+        focus_->track(edit);
+    focus_->onEnter([this](QWidget* sender) { platform::Guarded([this, sender] { enterInput(sender); }); });
+    focus_->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { leaveInput(sender); }); });
 }
 
-void OrificeDialog::FormShow()
+void OrificeDialog::onShown()
 {
     // Only the readouts keep an earlier result; its sketch is not kept from one showing to the next.
     clearSketch();
-    if (!InputSource)
+    if (!inputSource_)
         return;
-    const OrificeDialogInputs inputs = InputSource();
+    const OrificeDialogInputs inputs = inputSource_();
     if (inputs.unitsM3h)
-        EFStrom->setText(inputs.flowText);
+        ui_.flowEdit->setText(inputs.flowText);
     else
-        EFStrom->setText(numtext::FormatFixed(
+        ui_.flowEdit->setText(numtext::FormatFixed(
             numtext::StrToFloat(inputs.flowText) * hydraulics::LitresPerSecondToM3h<double>, 2));
-    EDurchm->setText(inputs.diameterText);
+    ui_.diameterEdit->setText(inputs.diameterText);
 }
 
 void OrificeDialog::setInputSource(std::function<OrificeDialogInputs()> source)
 {
-    InputSource = std::move(source);
+    inputSource_ = std::move(source);
 }
 
 OrificeDialogResult OrificeDialog::result() const
 {
-    return {STzeta->text(), EDurchm->text()};
+    return {ui_.zetaReadout->text(), ui_.diameterEdit->text()};
 }
 
-void OrificeDialog::EditEnter(QWidget* sender)
+void OrificeDialog::enterInput(QWidget* box)
 {
-    platform::SetColor(static_cast<QLineEdit*>(sender), colours::Yellow);
+    platform::SetColor(static_cast<QLineEdit*>(box), colours::Yellow);
 }
 
-void OrificeDialog::EditExit(QWidget* sender)
+void OrificeDialog::leaveInput(QWidget* box)
 {
-    auto* edit = static_cast<QLineEdit*>(sender);
+    auto* edit = static_cast<QLineEdit*>(box);
     if (edit->text().isEmpty())
         edit->setText(QStringLiteral("0"));
     platform::SetColor(edit, Qt::white);
 
     // Each value is stored as it is read: a text that is not a number ends the handler here, with the
     // values read before it already stored and the readouts as they were.
-    OrificeFlow = numtext::StrToFloat32(EFStrom->text());
-    OrificeDiameter = numtext::StrToFloat32(EDurchm->text());
-    OrificeHeadLoss = numtext::StrToFloat32(EDH->text());
-    STD->clear();
+    state_.flow = numtext::StrToFloat32(ui_.flowEdit->text());
+    state_.diameter = numtext::StrToFloat32(ui_.diameterEdit->text());
+    state_.headLoss = numtext::StrToFloat32(ui_.headLossEdit->text());
+    ui_.boreReadout->clear();
 
-    const orifice::OrificeResult result = orifice::SizeOrifice(OrificeFlow, OrificeDiameter, OrificeHeadLoss);
+    const orifice::OrificeResult result = orifice::SizeOrifice(state_.flow, state_.diameter, state_.headLoss);
     if (result.outcome == orifice::Outcome::Cleared) {
-        ClearOrificeResult(false);
+        clearResult(false);
         return;
     }
-    OrificeZeta = result.zeta;
+    state_.zeta = result.zeta;
     if (result.outcome == orifice::Outcome::Rejected) {
-        ClearOrificeResult(true);
+        clearResult(true);
         return;
     }
-    OrificeStartBore = result.startBore;
-    OrificeBore = ComputeOrificeBore();
-    STD->setText(orifice::ReadoutText(OrificeBore));
-    STzeta->setText(orifice::ReadoutText(OrificeZeta));
-    DrawOrificeSketch(OrificeBore, OrificeDiameter);
+    state_.startBore = result.startBore;
+    state_.bore = computeBore();
+    ui_.boreReadout->setText(orifice::ReadoutText(state_.bore));
+    ui_.zetaReadout->setText(orifice::ReadoutText(state_.zeta));
+    drawSketch(state_.bore, state_.diameter);
 }
 
-QChar OrificeDialog::FormKeyPress(QWidget*, QChar key)
+QChar OrificeDialog::filterKey(QChar key) const
 {
     // Enter never moves on; the comma and the full stop both type the decimal separator in force; no
     // sign, no exponent.
     return platform::DecimalNumberKey(key);
-}
-
-void OrificeDialog::SpeedButton1Click()
-{
-    close();
 }
 
 void OrificeDialog::closeEvent(QCloseEvent* event)
@@ -190,9 +185,9 @@ void OrificeDialog::closeEvent(QCloseEvent* event)
     // last read (Reset, or a value typed and not yet left): the result handed over to the main window is
     // always the one for the inputs shown. A result that cannot be computed from them is none.
     QWidget* box = focusWidget();
-    if (Focus && Focus->isTracked(box) && !inputsAsRead()) {
-        if (!platform::Guarded([this, box] { EditExit(box); }))
-            ClearOrificeResult(false);
+    if (focus_ && focus_->isTracked(box) && !inputsAsRead()) {
+        if (!platform::Guarded([this, box] { leaveInput(box); }))
+            clearResult(false);
     }
     platform::Form::closeEvent(event);
 }
@@ -206,43 +201,43 @@ bool OrificeDialog::inputsAsRead() const
             return false;
         }
     };
-    return readsAs(EFStrom, OrificeFlow) && readsAs(EDurchm, OrificeDiameter) &&
-           readsAs(EDH, OrificeHeadLoss);
+    return readsAs(ui_.flowEdit, state_.flow) && readsAs(ui_.diameterEdit, state_.diameter) &&
+           readsAs(ui_.headLossEdit, state_.headLoss);
 }
 
-void OrificeDialog::SpeedButton2Click()
+void OrificeDialog::resetInputs()
 {
     // Only the inputs: readouts, sketch and state stay until a box is left.
-    for (QLineEdit* edit : {EFStrom, EDurchm, EDH})
+    for (QLineEdit* edit : {ui_.flowEdit, ui_.diameterEdit, ui_.headLossEdit})
         edit->setText(QStringLiteral("0"));
 }
 
-void OrificeDialog::ClearOrificeResult(bool showMessage)
+void OrificeDialog::clearResult(bool showMessage)
 {
     clearSketch();
-    STzeta->setText(QStringLiteral("0"));
+    ui_.zetaReadout->setText(QStringLiteral("0"));
     if (showMessage)
         platform::ShowMessage(QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"),
                               QStringLiteral("Falsche Eingabe"), platform::MessageIcon::None);
 }
 
-float OrificeDialog::ComputeOrificeBore() const
+float OrificeDialog::computeBore() const
 {
-    return orifice::ComputeOrificeBore(OrificeStartBore, OrificeDiameter, OrificeFlow, OrificeHeadLoss);
+    return orifice::ComputeOrificeBore(state_.startBore, state_.diameter, state_.flow, state_.headLoss);
 }
 
 void OrificeDialog::clearSketch()
 {
-    platform::Canvas& c = PaintBox1->canvas();
+    platform::Canvas& c = ui_.sketchBox->canvas();
     c.setPenMode(platform::PenMode::Copy);
     c.setBrushColor(Qt::white);
     c.fillRect(0, 0, 96, 96);
-    PaintBox1->update();
+    ui_.sketchBox->update();
 }
 
-void OrificeDialog::DrawOrificeSketch(float bore, float diameter)
+void OrificeDialog::drawSketch(float bore, float diameter)
 {
-    platform::Canvas& c = PaintBox1->canvas();
+    platform::Canvas& c = ui_.sketchBox->canvas();
     c.setPenMode(platform::PenMode::Copy);
     c.setPenColor(Qt::black);
     c.setPenStyle(platform::PenStyle::Solid);
@@ -273,5 +268,5 @@ void OrificeDialog::DrawOrificeSketch(float bore, float diameter)
     c.setTextAlign(platform::TextAlign::TopLeft);
     c.textOut(50, 40, numtext::FormatFixed(bore, 0));
     c.textOut(74, 40, numtext::FormatFixed(diameter, 0));
-    PaintBox1->update();
+    ui_.sketchBox->update();
 }

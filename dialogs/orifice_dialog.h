@@ -44,46 +44,50 @@ public:
     void setInputSource(std::function<OrificeDialogInputs()> source);
     OrificeDialogResult result() const;
 
-    // Controls, in layout order.
-    QLineEdit* EFStrom = nullptr;           // Q in m³/h
-    QLineEdit* EDurchm = nullptr;           // D in mm
-    QLineEdit* EDH = nullptr;               // Δh in m
-    platform::StaticText* STD = nullptr;    // the bore
-    platform::StaticText* STzeta = nullptr; // ζ
-    platform::PaintBox* PaintBox1 = nullptr;
-    QLabel* LbFStrom = nullptr;
-    QLabel* LbDurchm = nullptr;
-    QLabel* LbDH = nullptr;
-    QLabel* LbBlende = nullptr;
-    QLabel* LbZeta = nullptr;
-    platform::SpeedButton* SpeedButton1 = nullptr; // close
-    platform::SpeedButton* SpeedButton2 = nullptr; // reset the inputs
-
     // The dialog's state: the inputs as last read and the last result. It survives between showings.
-    float OrificeFlow = 0;       // m³/h
-    float OrificeDiameter = 0;   // mm
-    float OrificeHeadLoss = 0;   // m
-    float OrificeZeta = 0;       // referred to the pipe's mean velocity
-    double OrificeStartBore = 0; // mm
-    float OrificeBore = 0;       // mm
-
-    // Handlers.
-    void FormShow();
-    void EditEnter(QWidget* sender);
-    void EditExit(QWidget* sender);
-    QChar FormKeyPress(QWidget* sender, QChar key);
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-
-    // Routines.
-    void ClearOrificeResult(bool showMessage);
-    float ComputeOrificeBore() const;
-    void DrawOrificeSketch(float bore, float diameter);
+    struct State {
+        float flow = 0;       // m³/h
+        float diameter = 0;   // mm
+        float headLoss = 0;   // m
+        float zeta = 0;       // referred to the pipe's mean velocity
+        double startBore = 0; // mm
+        float bore = 0;       // mm
+    };
+    // The values at full precision, which the readouts show rounded; read by the tests only.
+    const State& state() const { return state_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Controls, in layout order; the objectName of each in its comment.
+    struct Ui {
+        QLineEdit* flowEdit = nullptr;                // EFStrom: Q in m³/h
+        QLineEdit* diameterEdit = nullptr;            // EDurchm: D in mm
+        QLineEdit* headLossEdit = nullptr;            // EDH: Δh in m
+        platform::StaticText* boreReadout = nullptr;  // STD
+        platform::StaticText* zetaReadout = nullptr;  // STzeta: ζ
+        platform::PaintBox* sketchBox = nullptr;      // PaintBox1
+        QLabel* flowLabel = nullptr;                  // LbFStrom
+        QLabel* diameterLabel = nullptr;              // LbDurchm
+        QLabel* headLossLabel = nullptr;              // LbDH
+        QLabel* boreLabel = nullptr;                  // LbBlende
+        QLabel* zetaLabel = nullptr;                  // LbZeta
+        platform::SpeedButton* closeButton = nullptr; // SpeedButton1
+        platform::SpeedButton* resetButton = nullptr; // SpeedButton2: puts 0 into the inputs
+    };
+
+    // Handlers.
+    void onShown();
+    void enterInput(QWidget* box);
+    void leaveInput(QWidget* box);
+    QChar filterKey(QChar key) const;
+    void resetInputs();
+
+    void clearResult(bool showMessage);
+    float computeBore() const;
+    void drawSketch(float bore, float diameter);
+    void clearSketch();
     bool inputsAsRead() const;
     void createControls();
     void connectHandlers();
@@ -91,8 +95,9 @@ private:
     QLabel* makeLabel(const char* name, int tag, int y);
     platform::StaticText* makeReadout(const char* name, int y, const QString& text);
     platform::SpeedButton* makeSpeedButton(const char* name, int tag, int x);
-    void clearSketch();
 
-    std::function<OrificeDialogInputs()> InputSource;
-    platform::FocusTracker* Focus = nullptr;
+    Ui ui_;
+    State state_;
+    std::function<OrificeDialogInputs()> inputSource_;
+    platform::FocusTracker* focus_ = nullptr;
 };

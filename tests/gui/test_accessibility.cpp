@@ -168,37 +168,37 @@ TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
     orifice->show();
     QApplication::setActiveWindow(orifice);
     ASSERT_TRUE(QTest::qWaitForWindowActive(orifice));
-    EXPECT_EQ(Name(orifice->STzeta), QStringLiteral("Zeta-Wert 0"));
-    clickInto(orifice->EFStrom);
-    typeInto(orifice->EFStrom, QStringLiteral("10"));
+    EXPECT_EQ(Name(find<platform::StaticText>(orifice, "STzeta")), QStringLiteral("Zeta-Wert 0"));
+    clickInto(find<QLineEdit>(orifice, "EFStrom"));
+    typeInto(find<QLineEdit>(orifice, "EFStrom"), QStringLiteral("10"));
     pressTab();
-    typeInto(orifice->EDurchm, QStringLiteral("50"));
+    typeInto(find<QLineEdit>(orifice, "EDurchm"), QStringLiteral("50"));
     pressTab();
-    typeInto(orifice->EDH, QStringLiteral("1"));
+    typeInto(find<QLineEdit>(orifice, "EDH"), QStringLiteral("1"));
     pressTab();
-    EXPECT_EQ(Name(orifice->STD), QStringLiteral("Blendendurchm. 30,7 mm"));
-    EXPECT_EQ(Name(orifice->STzeta), QStringLiteral("Zeta-Wert 9,8"));
-    EXPECT_EQ(Accessible(orifice->STzeta)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Name(find<platform::StaticText>(orifice, "STD")), QStringLiteral("Blendendurchm. 30,7 mm"));
+    EXPECT_EQ(Name(find<platform::StaticText>(orifice, "STzeta")), QStringLiteral("Zeta-Wert 9,8"));
+    EXPECT_EQ(Accessible(find<platform::StaticText>(orifice, "STzeta"))->role(), QAccessible::StaticText);
     orifice->close();
 
     LoadUnitDialog* loadUnits = windows->loadUnitDialog;
     loadUnits->show();
     QApplication::processEvents();
-    EXPECT_EQ(Name(loadUnits->L_S), QStringLiteral("Wasserbedarf 0,599 l/s"));
-    EXPECT_EQ(Name(loadUnits->m3_h), QStringLiteral("Wasserbedarf 2,16 m³/h"));
-    EXPECT_EQ(Value(loadUnits->m3_h), QStringLiteral("2,16 m³/h"));
+    EXPECT_EQ(Name(find<platform::StaticText>(loadUnits, "L_S")), QStringLiteral("Wasserbedarf 0,599 l/s"));
+    EXPECT_EQ(Name(find<platform::StaticText>(loadUnits, "m3_h")), QStringLiteral("Wasserbedarf 2,16 m³/h"));
+    EXPECT_EQ(Value(find<platform::StaticText>(loadUnits, "m3_h")), QStringLiteral("2,16 m³/h"));
     loadUnits->close();
 }
 
 TEST_F(AccessibilityTest, ListsAndBoxesAreLabelledByTheirLabels)
 {
-    EXPECT_EQ(LabelledBy(windows->loadUnitDialog->ComboBox1), QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(windows->loadUnitDialog->ComboBox1->accessibleName(), QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(Description(windows->loadUnitDialog->ComboBox1), QStringLiteral("Setzt Standardwerte für Anz."));
-    EXPECT_EQ(Name(windows->loadUnitDialog->StringGrid1), QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(LabelledBy(windows->languageDialog->ComboBox1), QStringLiteral("New Language:"));
+    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")), QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")->accessibleName(), QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(Description(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")), QStringLiteral("Setzt Standardwerte für Anz."));
+    EXPECT_EQ(Name(find<QWidget>(windows->loadUnitDialog, "StringGrid1")), QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->languageDialog, "ComboBox1")), QStringLiteral("New Language:"));
     EXPECT_EQ(LabelledBy(diameterEdit), QStringLiteral("Innendurchm."));
-    EXPECT_EQ(LabelledBy(windows->loadUnitDialog->Einheiten), QStringLiteral("Wohneinheiten"));
+    EXPECT_EQ(LabelledBy(find<QLineEdit>(windows->loadUnitDialog, "Einheiten")), QStringLiteral("Wohneinheiten"));
 }
 
 TEST_F(WindowTest, InputsAndReadoutsAreNamedInTheLanguageInForce)

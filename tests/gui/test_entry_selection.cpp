@@ -130,34 +130,40 @@ TEST_F(EntrySelectionTest, TheFocusComingBackToTheWindowKeepsTheCaret)
 TEST_F(EntrySelectionTest, OrificeDialogBoxes)
 {
     OrificeDialog* dialog = windows->orificeDialog;
+    QLineEdit* flow = find<QLineEdit>(dialog, "EFStrom");
+    QLineEdit* diameter = find<QLineEdit>(dialog, "EDurchm");
+    QLineEdit* headLoss = find<QLineEdit>(dialog, "EDH");
     dialog->show();
     QApplication::setActiveWindow(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     QApplication::processEvents();
-    expectEntered(dialog->EFStrom, "showing");
+    expectEntered(flow, "showing");
     press(Qt::Key_Tab);
-    expectEntered(dialog->EDurchm, "Tab from EFStrom");
+    expectEntered(diameter, "Tab from EFStrom");
     press(Qt::Key_Tab);
-    expectEntered(dialog->EDH, "Tab from EDurchm");
+    expectEntered(headLoss, "Tab from EDurchm");
     press(Qt::Key_Tab);
-    expectEntered(dialog->EFStrom, "Tab from EDH");
+    expectEntered(flow, "Tab from EDH");
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    expectEntered(dialog->EDH, "Shift+Tab from EFStrom");
-    clickInto(dialog->EDurchm);
-    EXPECT_EQ(focused(), dialog->EDurchm);
-    EXPECT_FALSE(dialog->EDurchm->hasSelectedText());
+    expectEntered(headLoss, "Shift+Tab from EFStrom");
+    clickInto(diameter);
+    EXPECT_EQ(focused(), diameter);
+    EXPECT_FALSE(diameter->hasSelectedText());
     dialog->hide();
 }
 
 TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog;
-    platform::StringGrid* grid = dialog->StringGrid1;
+    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    QComboBox* typeList = find<QComboBox>(dialog, "ComboBox1");
+    QLineEdit* dwellings = find<QLineEdit>(dialog, "Einheiten");
+    ASSERT_NE(grid, nullptr);
     dialog->show();
     QApplication::setActiveWindow(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     QApplication::processEvents();
-    ASSERT_EQ(focused(), dialog->ComboBox1);
+    ASSERT_EQ(focused(), typeList);
     press(Qt::Key_Tab);
     expectEntered(grid->cellEditor(), "Tab into the grid");
     for (int row = 2; row <= 5; ++row) {
@@ -170,12 +176,12 @@ TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
     QTest::keyClicks(focused(), QStringLiteral("3"));
     EXPECT_EQ(grid->cell(0, 4), QStringLiteral("3")); // typed over the selected count
     press(Qt::Key_Tab);
-    expectEntered(dialog->Einheiten, "Tab from the grid");
+    expectEntered(dwellings, "Tab from the grid");
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     expectEntered(grid->cellEditor(), "Shift+Tab back into the grid");
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(focused(), dialog->ComboBox1);
+    EXPECT_EQ(focused(), typeList);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    expectEntered(dialog->Einheiten, "Shift+Tab from the preset box");
+    expectEntered(dwellings, "Shift+Tab from the preset box");
     dialog->hide();
 }

@@ -62,8 +62,8 @@ TEST_F(HandOverFocusTest, ADemandThatIsNoNumberLeavesTheFlow)
     pressTab();
     clickInto(flowEdit);
     QTimer::singleShot(0, [this] {
-        windows->loadUnitDialog->Einheiten->setText(QStringLiteral("-5")); // as pasted
-        EXPECT_EQ(windows->loadUnitDialog->L_S->text(), QStringLiteral("---"));
+        find<QLineEdit>(windows->loadUnitDialog, "Einheiten")->setText(QStringLiteral("-5")); // as pasted
+        EXPECT_EQ(find<platform::StaticText>(windows->loadUnitDialog, "L_S")->text(), QStringLiteral("---"));
         windows->loadUnitDialog->close();
     });
     clickButton(loadUnitButton);

@@ -109,12 +109,16 @@ TEST_F(HostileInputTest, MainWindowBoxes)
 TEST_F(HostileInputTest, OrificeDialogBoxes)
 {
     OrificeDialog* dialog = windows->orificeDialog;
+    QLineEdit* flow = find<QLineEdit>(dialog, "EFStrom");
+    QLineEdit* diameter = find<QLineEdit>(dialog, "EDurchm");
+    QLineEdit* headLoss = find<QLineEdit>(dialog, "EDH");
+    ASSERT_TRUE(flow && diameter && headLoss);
     dialog->show();
-    for (QLineEdit* box : {dialog->EFStrom, dialog->EDurchm, dialog->EDH}) {
+    for (QLineEdit* box : {flow, diameter, headLoss}) {
         for (const QString& text : HostileTexts) {
-            dialog->EFStrom->setText(QStringLiteral("10"));
-            dialog->EDurchm->setText(QStringLiteral("50"));
-            dialog->EDH->setText(QStringLiteral("1"));
+            flow->setText(QStringLiteral("10"));
+            diameter->setText(QStringLiteral("50"));
+            headLoss->setText(QStringLiteral("1"));
             pasteAndLeave(dialog, box, text);
             expectSound(qPrintable(box->objectName() + QStringLiteral(" ") + text.left(12)), text);
         }
@@ -125,17 +129,20 @@ TEST_F(HostileInputTest, OrificeDialogBoxes)
 TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog;
+    QLineEdit* dwellings = find<QLineEdit>(dialog, "Einheiten");
+    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    ASSERT_TRUE(dwellings && grid);
     dialog->show();
     for (const QString& text : HostileTexts) {
-        pasteAndLeave(dialog, dialog->Einheiten, text);
+        pasteAndLeave(dialog, dwellings, text);
         expectSound(qPrintable(QStringLiteral("Einheiten ") + text.left(12)), text);
-        dialog->Einheiten->setText(QStringLiteral("1"));
+        dwellings->setText(QStringLiteral("1"));
     }
     for (const QString& text : HostileTexts) {
-        dialog->StringGrid1->setCurrentCell(3, 0);
+        grid->setCurrentCell(3, 0);
         QApplication::setActiveWindow(dialog);
-        dialog->StringGrid1->setFocus();
-        if (QLineEdit* editor = dialog->StringGrid1->cellEditor()) {
+        grid->setFocus();
+        if (QLineEdit* editor = grid->cellEditor()) {
             editor->selectAll();
             editor->insert(text); // a paste into the count cell
         }

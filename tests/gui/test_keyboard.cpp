@@ -149,22 +149,26 @@ TEST_F(KeyboardTest, ADisabledButtonTakesNoKey)
 TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
 {
     OrificeDialog* orifice = windows->orificeDialog;
+    QLineEdit* orificeFlow = find<QLineEdit>(orifice, "EFStrom");
+    QLineEdit* orificeHeadLoss = find<QLineEdit>(orifice, "EDH");
+    ASSERT_TRUE(orificeFlow && orificeHeadLoss);
     runDialog("F4", orifice, [&] {
         press("F1"); // the main window's keys do not act while a dialog is in front
         press("F2");
         EXPECT_FALSE(platform::HelpIsShown());
         EXPECT_TRUE(openPartialFlowsButton->isEnabled());
-        orifice->EDH->setText(QStringLiteral("1"));
+        orificeHeadLoss->setText(QStringLiteral("1"));
         press("Ctrl+N"); // reset: every box back to 0
-        EXPECT_EQ(orifice->EFStrom->text(), QStringLiteral("0"));
-        EXPECT_EQ(orifice->EDH->text(), QStringLiteral("0"));
+        EXPECT_EQ(orificeFlow->text(), QStringLiteral("0"));
+        EXPECT_EQ(orificeHeadLoss->text(), QStringLiteral("0"));
     }, "F4");
 
     runDialog("F5", windows->loadUnitDialog, [] {}, "F5");
     EXPECT_EQ(focused(), flowEdit); // the load-unit hand-over puts the focus into the flow box
 
     LanguageDialog* language = windows->languageDialog;
-    runDialog("F6", language, [&] { language->ComboBox1->setCurrentIndex(2); }, "Alt+O");
+    runDialog(
+        "F6", language, [&] { find<QComboBox>(language, "ComboBox1")->setCurrentIndex(2); }, "Alt+O");
     EXPECT_EQ(i18n::State().LanguageBase, 12000);
 }
 
@@ -188,8 +192,8 @@ TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
     OrificeDialog* orifice = windows->orificeDialog;
     orifice->show();
     QApplication::processEvents();
-    EXPECT_EQ(shownHint(orifice->SpeedButton1), QStringLiteral("Zurück (F4)"));
-    EXPECT_EQ(shownHint(orifice->SpeedButton2), QStringLiteral("Alles Neu (Ctrl+N)"));
+    EXPECT_EQ(shownHint(find<QWidget>(orifice, "SpeedButton1")), QStringLiteral("Zurück (F4)"));
+    EXPECT_EQ(shownHint(find<QWidget>(orifice, "SpeedButton2")), QStringLiteral("Alles Neu (Ctrl+N)"));
     orifice->close();
 
     i18n::ApplyLanguage(3); // a new language keeps the keys

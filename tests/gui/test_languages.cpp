@@ -96,7 +96,8 @@ TEST_F(LanguageTest, UnitToggleKeepsItsTextAcrossLanguages)
 
 TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
 {
-    QComboBox* list = windows->languageDialog->ComboBox1;
+    QComboBox* list = find<QComboBox>(windows->languageDialog, "ComboBox1");
+    ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->itemText(0), QStringLiteral("Automatic"));
     EXPECT_EQ(list->itemText(3), QStringLiteral("Russian"));
@@ -105,7 +106,7 @@ TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
     // Pick Russian and press OK inside the modal dialog.
     QTimer::singleShot(0, [this, list] {
         list->setCurrentIndex(3);
-        QTest::mouseClick(windows->languageDialog->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(find<QWidget>(windows->languageDialog, "SpeedButton1"), Qt::LeftButton);
     });
     clickButton(languageButton);
     EXPECT_FALSE(windows->languageDialog->isVisible());

@@ -39,10 +39,12 @@ QStringList Texts(std::initializer_list<const char*> texts)
     return list;
 }
 
-const QStringList FlatCounts = Texts({"0", "0", "0", "0", "1", "2", "1", "1", "0", "0", "1", "0", "0", "0", "0", "0"});
+const QStringList FlatCounts =
+    Texts({"0", "0", "0", "0", "1", "2", "1", "1", "0", "0", "1", "0", "0", "0", "0", "0"});
 const QStringList FlatTotals =
     Texts({"0", "0", "0", "0", "0,25", "1", "1", "1", "0", "0", "2,5", "0", "0", "0", "0", "0"});
-const QStringList HouseCounts = Texts({"0", "1", "0", "0", "2", "3", "1", "2", "0", "0", "1", "0", "0", "0", "0", "0"});
+const QStringList HouseCounts =
+    Texts({"0", "1", "0", "0", "2", "3", "1", "2", "0", "0", "1", "0", "0", "0", "0", "0"});
 const QStringList HouseTotals =
     Texts({"0", "2,5", "0", "0", "0,5", "1,5", "1", "2", "0", "0", "2,5", "0", "0", "0", "0", "0"});
 
@@ -51,10 +53,28 @@ const QStringList HouseTotals =
 class LoadUnitDialogTest : public WindowTest {
 protected:
     LoadUnitDialog* dialog() const { return windows->loadUnitDialog; }
-    platform::StringGrid* grid() const { return dialog()->StringGrid1; }
+    platform::StringGrid* grid() const { return loadUnitGrid; }
     QString sum() const { return grid()->cell(3, SumRow); }
-    QString litres() const { return dialog()->L_S->text(); }
-    QString cubicMetres() const { return dialog()->m3_h->text(); }
+    QString litres() const { return litresReadout->text(); }
+    QString cubicMetres() const { return cubicMetresReadout->text(); }
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        typeList = find<QComboBox>(dialog(), "ComboBox1");
+        loadUnitGrid = find<platform::StringGrid>(dialog(), "StringGrid1");
+        dwellingsBox = find<QLineEdit>(dialog(), "Einheiten");
+        litresReadout = find<platform::StaticText>(dialog(), "L_S");
+        cubicMetresReadout = find<platform::StaticText>(dialog(), "m3_h");
+        closeButton = find<platform::SpeedButton>(dialog(), "BtnClose");
+    }
+
+    QComboBox* typeList = nullptr;
+    platform::StringGrid* loadUnitGrid = nullptr;
+    QLineEdit* dwellingsBox = nullptr;
+    platform::StaticText* litresReadout = nullptr;
+    platform::StaticText* cubicMetresReadout = nullptr;
+    platform::SpeedButton* closeButton = nullptr;
 
     void showDialog()
     {
@@ -85,9 +105,9 @@ protected:
     // Types over the number of dwellings, key by key through the dialog's key filter.
     void typeDwellings(const QString& keys)
     {
-        clickInto(dialog()->Einheiten);
-        ASSERT_EQ(focused(), dialog()->Einheiten);
-        typeInto(dialog()->Einheiten, keys);
+        clickInto(dwellingsBox);
+        ASSERT_EQ(focused(), dwellingsBox);
+        typeInto(dwellingsBox, keys);
     }
 
     void clearCell(int row)
@@ -100,8 +120,8 @@ protected:
     // Picks a dwelling type in the preset box by keyboard, the way a user does.
     void pickHouse()
     {
-        dialog()->ComboBox1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(dialog()->ComboBox1, Qt::Key_Down);
+        typeList->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(typeList, Qt::Key_Down);
         QApplication::processEvents();
     }
 
@@ -113,40 +133,51 @@ TEST_F(LoadUnitDialogTest, LaidOutAsDesigned)
     LoadUnitDialog* d = dialog();
     EXPECT_EQ(d->size(), QSize(275, 384));
     EXPECT_EQ(d->font().pixelSize(), 11);
-    struct Place { QWidget* control; const char* name; QRect rect; int tag; };
+    struct Place {
+        QWidget* control;
+        const char* name;
+        QRect rect;
+        int tag;
+    };
     const Place places[] = {
-        {d->ComboBox1, "ComboBox1", {154, 1, 118, 21}, 211}, // widened so that every item fits
-        {d->StringGrid1, "StringGrid1", {8, 24, 258, 291}, 0},
-        {d->Einheiten, "Einheiten", {96, 328, 52, 21}, 0},
-        {d->L_S, "L_S", {96, 360, 40, 17}, 0},
-        {d->m3_h, "m3_h", {169, 360, 40, 17}, 0},
-        {d->BtnClose, "BtnClose", {248, 357, 20, 20}, 209},
+        {typeList, "ComboBox1", {154, 1, 118, 21}, 211}, // widened so that every item fits
+        {grid(), "StringGrid1", {8, 24, 258, 291}, 0},
+        {dwellingsBox, "Einheiten", {96, 328, 52, 21}, 0},
+        {litresReadout, "L_S", {96, 360, 40, 17}, 0},
+        {cubicMetresReadout, "m3_h", {169, 360, 40, 17}, 0},
+        {closeButton, "BtnClose", {248, 357, 20, 20}, 209},
     };
     for (const Place& p : places) {
-        EXPECT_EQ(p.control->objectName(), QString::fromLatin1(p.name));
+        ASSERT_NE(p.control, nullptr) << p.name;
         EXPECT_EQ(p.control->geometry(), p.rect) << p.name;
         EXPECT_EQ(platform::Tag(p.control), p.tag) << p.name;
     }
-    struct LabelPlace { QLabel* label; const char* name; QPoint pos; int tag; const char* text; };
+    struct LabelPlace {
+        const char* name;
+        QPoint pos;
+        int tag;
+        const char* text;
+    };
     const LabelPlace labels[] = {
-        {d->Label3, "Label3", {8, 7}, 203, "Belastungswerte / Wohneinheit"},
-        {d->Label1, "Label1", {15, 330}, 205, "Wohneinheiten"},
-        {d->Label2, "Label2", {16, 361}, 207, "Wasserbedarf"},
-        {d->Label4, "Label4", {141, 361}, 33, "l/s"},
-        {d->Label5, "Label5", {214, 361}, 17, "m³/h"},
+        {"Label3", {8, 7}, 203, "Belastungswerte / Wohneinheit"},
+        {"Label1", {15, 330}, 205, "Wohneinheiten"},
+        {"Label2", {16, 361}, 207, "Wasserbedarf"},
+        {"Label4", {141, 361}, 33, "l/s"},
+        {"Label5", {214, 361}, 17, "m³/h"},
     };
     for (const LabelPlace& l : labels) {
-        EXPECT_EQ(l.label->objectName(), QString::fromLatin1(l.name));
-        EXPECT_EQ(l.label->pos(), l.pos) << l.name;
-        EXPECT_EQ(platform::Tag(l.label), l.tag) << l.name;
-        EXPECT_EQ(l.label->text(), QString::fromUtf8(l.text)) << l.name;
-        EXPECT_EQ(l.label->size(), l.label->sizeHint()) << l.name << " grows with its caption";
+        const QLabel* label = find<QLabel>(d, l.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->pos(), l.pos) << l.name;
+        EXPECT_EQ(platform::Tag(label), l.tag) << l.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(l.text)) << l.name;
+        EXPECT_EQ(label->size(), label->sizeHint()) << l.name << " grows with its caption";
     }
     EXPECT_EQ(platform::Tag(d), 201);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Belastungswerte nach ÖNORM B2531 T1"));
-    EXPECT_EQ(d->BtnClose->toolTip(), QStringLiteral("Zurück"));
-    EXPECT_EQ(d->ComboBox1->toolTip(), QStringLiteral("Setzt Standardwerte für Anz."));
-    EXPECT_EQ(d->Einheiten->text(), QStringLiteral("1"));
+    EXPECT_EQ(closeButton->toolTip(), QStringLiteral("Zurück"));
+    EXPECT_EQ(typeList->toolTip(), QStringLiteral("Setzt Standardwerte für Anz."));
+    EXPECT_EQ(dwellingsBox->text(), QStringLiteral("1"));
     EXPECT_EQ(grid()->defaultRowHeight(), 15);
     EXPECT_EQ(grid()->rowHeight(SumRow), 15 + 1); // every row has the default height, plus its grid line
     // The counts, load values and totals take width from the fixture names, so that numbers show whole.
@@ -165,15 +196,15 @@ TEST_F(LoadUnitDialogTest, GridHoldsHeadingsNamesAndLoadValues)
     EXPECT_EQ(grid()->cell(1, 1), QStringLiteral("Auslaufventil NW10"));
     EXPECT_EQ(grid()->cell(1, 5), QStringLiteral("Spülkasten, Bidet u. dgl."));
     EXPECT_EQ(grid()->cell(1, 16), QStringLiteral("Gewerbe- Spül-/Waschmaschine"));
-    EXPECT_EQ(Column(grid(), 2), Texts({"1,0", "2,5", "16", "36", "0,25", "0,5", "1,0", "1,0", "0,5", "1,0", "2,5",
-                                        "0,5", "1,0", "6,0", "11", "2,5"}));
+    EXPECT_EQ(Column(grid(), 2), Texts({"1,0", "2,5", "16", "36", "0,25", "0,5", "1,0", "1,0", "0,5", "1,0",
+                                        "2,5", "0,5", "1,0", "6,0", "11", "2,5"}));
 }
 
 TEST_F(LoadUnitDialogTest, ShowingLoadsTheFlat)
 {
     showDialog();
-    EXPECT_EQ(dialog()->ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(dialog()->ComboBox1->currentText(), QStringLiteral("Wohnung"));
+    EXPECT_EQ(typeList->currentIndex(), 0);
+    EXPECT_EQ(typeList->currentText(), QStringLiteral("Wohnung"));
     EXPECT_EQ(Column(grid(), 0), FlatCounts);
     EXPECT_EQ(Column(grid(), 3), FlatTotals);
     EXPECT_EQ(sum(), QStringLiteral("5,75"));
@@ -186,7 +217,7 @@ TEST_F(LoadUnitDialogTest, PickingTheHouseAndTenDwellings)
 {
     showDialog();
     pickHouse();
-    EXPECT_EQ(dialog()->ComboBox1->currentText(), QStringLiteral("Einfamilienhaus"));
+    EXPECT_EQ(typeList->currentText(), QStringLiteral("Einfamilienhaus"));
     EXPECT_EQ(Column(grid(), 0), HouseCounts);
     EXPECT_EQ(Column(grid(), 3), HouseTotals);
     EXPECT_EQ(sum(), QStringLiteral("10"));
@@ -213,9 +244,9 @@ TEST_F(LoadUnitDialogTest, EachShowingStartsFromTheFlatAndKeepsTheDwellings)
     typeDwellings(QStringLiteral("10"));
     dialog()->close();
     showDialog();
-    EXPECT_EQ(dialog()->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(typeList->currentIndex(), 0);
     EXPECT_EQ(Column(grid(), 0), FlatCounts);
-    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("10"));
+    EXPECT_EQ(dwellingsBox->text(), QStringLiteral("10"));
     EXPECT_EQ(litres(), QStringLiteral("1,9"));
 }
 
@@ -236,14 +267,14 @@ TEST_F(LoadUnitDialogTest, TypingACountRecomputesAtEveryKeystroke)
 TEST_F(LoadUnitDialogTest, ClearingTheDwellingsWritesZero)
 {
     showDialog();
-    clickInto(dialog()->Einheiten);
-    dialog()->Einheiten->selectAll();
-    QTest::keyClick(dialog()->Einheiten, Qt::Key_Backspace);
-    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("0"));
+    clickInto(dwellingsBox);
+    dwellingsBox->selectAll();
+    QTest::keyClick(dwellingsBox, Qt::Key_Backspace);
+    EXPECT_EQ(dwellingsBox->text(), QStringLiteral("0"));
     EXPECT_EQ(litres(), QStringLiteral("0"));
     EXPECT_EQ(cubicMetres(), QStringLiteral("0"));
-    QTest::keyClick(dialog()->Einheiten, Qt::Key_4); // the 0 stands selected: a digit typed replaces it
-    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("4"));
+    QTest::keyClick(dwellingsBox, Qt::Key_4); // the 0 stands selected: a digit typed replaces it
+    EXPECT_EQ(dwellingsBox->text(), QStringLiteral("4"));
     EXPECT_EQ(litres(), QStringLiteral("1,2"));
 }
 
@@ -278,7 +309,8 @@ TEST_F(LoadUnitDialogTest, OnlyTheCountColumnBecomesCurrentByMouse)
     showDialog();
     clickCell(0, 4);
     ASSERT_EQ(current(), QPoint(0, 4));
-    for (const QPoint cell : {QPoint(1, 4), QPoint(2, 7), QPoint(3, 12), QPoint(3, SumRow), QPoint(0, 0), QPoint(2, 0)}) {
+    for (const QPoint cell :
+         {QPoint(1, 4), QPoint(2, 7), QPoint(3, 12), QPoint(3, SumRow), QPoint(0, 0), QPoint(2, 0)}) {
         clickCell(cell.x(), cell.y());
         EXPECT_EQ(current(), QPoint(0, 4)) << cell.x() << "," << cell.y();
     }
@@ -316,16 +348,16 @@ TEST_F(LoadUnitDialogTest, TheCellEditorStaysShownAndTabPassesThrough)
     showDialog();
     ASSERT_NE(grid()->cellEditor(), nullptr);
     EXPECT_TRUE(grid()->cellEditor()->isVisible());
-    dialog()->ComboBox1->setFocus(Qt::TabFocusReason);
+    typeList->setFocus(Qt::TabFocusReason);
     pressTab();
     EXPECT_EQ(focused(), grid()->cellEditor());
     pressTab();
-    EXPECT_EQ(focused(), dialog()->Einheiten);
+    EXPECT_EQ(focused(), dwellingsBox);
     EXPECT_TRUE(grid()->cellEditor()->isVisible()); // also while the grid has no focus
     QTest::keyClick(focused(), Qt::Key_Backtab);
     EXPECT_EQ(focused(), grid()->cellEditor());
     QTest::keyClick(focused(), Qt::Key_Backtab);
-    EXPECT_EQ(focused(), dialog()->ComboBox1);
+    EXPECT_EQ(focused(), typeList);
 }
 
 TEST_F(LoadUnitDialogTest, OnlyDigitsBackspaceAndTabAreTyped)
@@ -339,8 +371,8 @@ TEST_F(LoadUnitDialogTest, OnlyDigitsBackspaceAndTabAreTyped)
     EXPECT_EQ(focused(), grid()->cellEditor());
 
     typeDwellings(QStringLiteral("1,5.-e"));
-    QTest::keyClick(dialog()->Einheiten, Qt::Key_Return);
-    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("15"));
+    QTest::keyClick(dwellingsBox, Qt::Key_Return);
+    EXPECT_EQ(dwellingsBox->text(), QStringLiteral("15"));
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_TRUE(messages.empty());
 }
@@ -396,9 +428,9 @@ TEST_F(LoadUnitDialogTest, LanguageSwitchRewritesTheGridsTextsButNotItsCounts)
     EXPECT_EQ(grid()->cell(1, 1), QStringLiteral("Tap NW10"));
     EXPECT_EQ(grid()->cell(1, 16), QStringLiteral("Commercial dishw./washing mach."));
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Load Values acc. ÖNORM B2531 T1"));
-    ASSERT_EQ(dialog()->ComboBox1->count(), 2);
-    EXPECT_EQ(dialog()->ComboBox1->itemText(0), QStringLiteral("Flat"));
-    EXPECT_EQ(dialog()->ComboBox1->itemText(1), QStringLiteral("Single Fam. House"));
+    ASSERT_EQ(typeList->count(), 2);
+    EXPECT_EQ(typeList->itemText(0), QStringLiteral("Flat"));
+    EXPECT_EQ(typeList->itemText(1), QStringLiteral("Single Fam. House"));
     EXPECT_EQ(Column(grid(), 0), counts);
     EXPECT_EQ(Column(grid(), 3), totals);
     EXPECT_EQ(sum(), sumBefore);
@@ -411,17 +443,17 @@ TEST_F(LoadUnitDialogTest, LanguageSwitchRewritesTheGridsTextsButNotItsCounts)
     EXPECT_EQ(grid()->cell(1, 9), QStringLiteral("Душ NW10 (Ручной"));
     EXPECT_EQ(grid()->cell(2, 5), QStringLiteral("0.25"));
     EXPECT_EQ(grid()->cell(2, 15), QStringLiteral("11"));
-    EXPECT_EQ(dialog()->Label4->text(), QStringLiteral("л/с"));
-    EXPECT_EQ(dialog()->Label5->text(), QStringLiteral("м3/ч"));
+    EXPECT_EQ(find<QLabel>(dialog(), "Label4")->text(), QStringLiteral("л/с"));
+    EXPECT_EQ(find<QLabel>(dialog(), "Label5")->text(), QStringLiteral("м3/ч"));
     EXPECT_EQ(Column(grid(), 0), counts);
     EXPECT_EQ(Column(grid(), 3), totals);
-    EXPECT_EQ(dialog()->ComboBox1->itemText(0), QStringLiteral("Квартира"));
-    EXPECT_EQ(dialog()->ComboBox1->itemText(1), QStringLiteral("Коттедж"));
-    EXPECT_EQ(dialog()->ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(typeList->itemText(0), QStringLiteral("Квартира"));
+    EXPECT_EQ(typeList->itemText(1), QStringLiteral("Коттедж"));
+    EXPECT_EQ(typeList->currentIndex(), -1);
 
     dialog()->close();
     showDialog();
-    EXPECT_EQ(dialog()->ComboBox1->currentText(), QStringLiteral("Квартира"));
+    EXPECT_EQ(typeList->currentText(), QStringLiteral("Квартира"));
     EXPECT_EQ(Column(grid(), 0), FlatCounts);
 }
 
@@ -433,8 +465,8 @@ protected:
 TEST_F(LoadUnitDialogWithDecimalPoint, LoadValuesTotalsAndDemandUseThePoint)
 {
     showDialog();
-    EXPECT_EQ(Column(grid(), 2), Texts({"1.0", "2.5", "16", "36", "0.25", "0.5", "1.0", "1.0", "0.5", "1.0", "2.5",
-                                        "0.5", "1.0", "6.0", "11", "2.5"}));
+    EXPECT_EQ(Column(grid(), 2), Texts({"1.0", "2.5", "16", "36", "0.25", "0.5", "1.0", "1.0", "0.5", "1.0",
+                                        "2.5", "0.5", "1.0", "6.0", "11", "2.5"}));
     EXPECT_EQ(grid()->cell(3, 5), QStringLiteral("0.25"));
     EXPECT_EQ(grid()->cell(3, 11), QStringLiteral("2.5"));
     EXPECT_EQ(sum(), QStringLiteral("5.75"));
@@ -451,7 +483,7 @@ TEST_F(LoadUnitDialogWithDecimalPoint, CountsAndDwellingsStayWholeNumbers)
     typeIntoCell(6, QStringLiteral("1.5,"));
     EXPECT_EQ(grid()->cell(0, 6), QStringLiteral("15"));
     typeDwellings(QStringLiteral("2,5."));
-    EXPECT_EQ(dialog()->Einheiten->text(), QStringLiteral("25"));
+    EXPECT_EQ(dwellingsBox->text(), QStringLiteral("25"));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -465,9 +497,9 @@ protected:
             wasModal = QApplication::activeModalWidget() == dialog();
             QApplication::setActiveWindow(dialog());
             typeDwellings(dwellings);
-            QTest::mouseClick(dialog()->BtnClose, Qt::LeftButton);
+            QTest::mouseClick(closeButton, Qt::LeftButton);
         });
-        clickButton(loadUnitButton);
+        clickButton(find<QWidget>(mainWindow, "BtnBW"));
         EXPECT_TRUE(wasModal);
         EXPECT_FALSE(dialog()->isVisible());
         // The window system gives the activation back to the main window.
@@ -479,29 +511,29 @@ protected:
 
 TEST_F(LoadUnitHandOver, TheDemandInCubicMetresPerHour)
 {
-    clickInto(flowEdit);
+    clickInto(find<QLineEdit>(mainWindow, "EQ"));
     openAndClose(QStringLiteral("10"));
-    EXPECT_EQ(flowEdit->text(), QStringLiteral("6,82"));
-    EXPECT_EQ(focused(), flowEdit);
+    EXPECT_EQ(find<QLineEdit>(mainWindow, "EQ")->text(), QStringLiteral("6,82"));
+    EXPECT_EQ(focused(), find<QLineEdit>(mainWindow, "EQ"));
 }
 
 TEST_F(LoadUnitHandOver, TheDemandInLitresPerSecond)
 {
-    clickButton(unitToggle);
+    clickButton(find<QWidget>(mainWindow, "Btn1"));
     ASSERT_FALSE(mainWindow->flowInCubicMetresPerHour());
-    clickInto(flowEdit);
+    clickInto(find<QLineEdit>(mainWindow, "EQ"));
     openAndClose(QStringLiteral("10"));
-    EXPECT_EQ(flowEdit->text(), QStringLiteral("1,9"));
-    EXPECT_EQ(focused(), flowEdit);
+    EXPECT_EQ(find<QLineEdit>(mainWindow, "EQ")->text(), QStringLiteral("1,9"));
+    EXPECT_EQ(focused(), find<QLineEdit>(mainWindow, "EQ"));
 }
 
 TEST_F(LoadUnitHandOver, NoDemandLeavesTheFlowButFocusesIt)
 {
-    ASSERT_EQ(focused(), diameterEdit);
-    const QString flow = flowEdit->text();
+    ASSERT_EQ(focused(), find<QLineEdit>(mainWindow, "ED"));
+    const QString flow = find<QLineEdit>(mainWindow, "EQ")->text();
     openAndClose(QStringLiteral("0"));
-    EXPECT_EQ(windows->loadUnitDialog->L_S->text(), QStringLiteral("0"));
-    EXPECT_EQ(flowEdit->text(), flow);
-    EXPECT_EQ(focused(), flowEdit);
+    EXPECT_EQ(litresReadout->text(), QStringLiteral("0"));
+    EXPECT_EQ(find<QLineEdit>(mainWindow, "EQ")->text(), flow);
+    EXPECT_EQ(focused(), find<QLineEdit>(mainWindow, "EQ"));
     EXPECT_TRUE(messages.empty());
 }

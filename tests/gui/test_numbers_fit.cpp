@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <cmath>
 #include <string>
@@ -244,26 +245,71 @@ TEST_F(NumbersFitTest, StaticTextShowsItsNumberWholeOrTheMark)
     EXPECT_EQ(readout.grab().toImage(), shot);
 }
 
+namespace {
+
+// Shows a dialog as the active window, as its button in the main window does.
+void ShowActive(QWidget* dialog)
+{
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QApplication::processEvents();
+}
+
+// Types `count` over the count of `row` in the grid's cell editor, as a user does; every key recomputes.
+void TypeCount(platform::StringGrid* grid, int row, const QString& count)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QLineEdit* editor = grid->cellEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, count);
+}
+
+// Writes `count` into every fixture's count and types it into the first, which recomputes the grid.
+void SetEveryCount(platform::StringGrid* grid, const QString& count)
+{
+    const int sumRow = grid->rowCount() - 1;
+    for (int r = 2; r < sumRow; ++r)
+        grid->setCell(0, r, count);
+    TypeCount(grid, 1, count);
+}
+
+} // namespace
+
 TEST_F(NumbersFitTest, DemandReadoutsAreWholeOrMarkedForAnyNumberOfDwellings)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog;
-    dialog->FormShow();
+    auto* dwellingsBox = find<QLineEdit>(dialog, "Einheiten");
+    auto* litres = find<platform::StaticText>(dialog, "L_S");
+    auto* cubicMetres = find<platform::StaticText>(dialog, "m3_h");
+    ASSERT_TRUE(dwellingsBox && litres && cubicMetres);
+    ShowActive(dialog);
     for (const char* dwellings : {"1", "10", "99999", "9999999", "99999999999", "999999999999999999999"}) {
         SCOPED_TRACE(dwellings);
-        dialog->Einheiten->setText(QString::fromLatin1(dwellings));
-        for (const platform::StaticText* readout : {dialog->L_S, dialog->m3_h})
+        dwellingsBox->setText(QString::fromLatin1(dwellings));
+        for (const platform::StaticText* readout : {litres, cubicMetres})
             ExpectShownWholeOrMarked(readout, readout->text());
     }
-    dialog->Einheiten->setText(QStringLiteral("99999999999999999")); // 190000000 l/s
-    EXPECT_EQ(dialog->L_S->text(), QStringLiteral("190000000"));
-    EXPECT_EQ(dialog->L_S->shownText(), Mark);
-    dialog->Einheiten->setText(QStringLiteral("1"));
-    EXPECT_EQ(dialog->L_S->shownText(), QStringLiteral("0,599"));
+    dwellingsBox->setText(QStringLiteral("99999999999999999")); // 190000000 l/s
+    EXPECT_EQ(litres->text(), QStringLiteral("190000000"));
+    EXPECT_EQ(litres->shownText(), Mark);
+    dwellingsBox->setText(QStringLiteral("1"));
+    EXPECT_EQ(litres->shownText(), QStringLiteral("0,599"));
+    dialog->hide();
 }
 
 TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
 {
     OrificeDialog* dialog = windows->orificeDialog;
+    auto* flow = find<QLineEdit>(dialog, "EFStrom");
+    auto* diameter = find<QLineEdit>(dialog, "EDurchm");
+    auto* headLoss = find<QLineEdit>(dialog, "EDH");
+    auto* bore = find<platform::StaticText>(dialog, "STD");
+    auto* zeta = find<platform::StaticText>(dialog, "STzeta");
+    ASSERT_TRUE(flow && diameter && headLoss && bore && zeta);
+    ShowActive(dialog);
     const struct {
         const char* flow;
         const char* diameter;
@@ -273,27 +319,29 @@ TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.flow) + " m3/h, " + c.diameter + " mm, " + c.headLoss + " m");
         messages.clear();
-        dialog->EFStrom->setText(QString::fromLatin1(c.flow));
-        dialog->EDurchm->setText(QString::fromLatin1(c.diameter));
-        dialog->EDH->setText(QString::fromLatin1(c.headLoss));
-        dialog->EditExit(dialog->EDH);
-        for (const platform::StaticText* readout : {dialog->STD, dialog->STzeta})
+        flow->setText(QString::fromLatin1(c.flow));
+        diameter->setText(QString::fromLatin1(c.diameter));
+        headLoss->setText(QString::fromLatin1(c.headLoss));
+        pressTab(); // leaving a box computes from all three
+        ASSERT_TRUE(focused() == flow || focused() == diameter || focused() == headLoss);
+        for (const platform::StaticText* readout : {bore, zeta})
             ExpectShownWholeOrMarked(readout, readout->text());
     }
+    dialog->hide();
 }
 
 TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog;
-    platform::StringGrid* grid = dialog->StringGrid1;
-    dialog->FormShow();
+    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    ASSERT_NE(grid, nullptr);
+    ShowActive(dialog);
     const int sumRow = grid->rowCount() - 1;
     // Counts of every fixture alike; 11 of each gives totals up to 396 and the sum 915,75.
     for (const char* count : {"0", "1", "11", "99", "999", "99999", "9999999"}) {
         SCOPED_TRACE(count);
-        for (int r = 1; r < sumRow; ++r)
-            grid->setCell(0, r, QString::fromLatin1(count));
-        dialog->RecalcLoadGrid(0, 1);
+        SetEveryCount(grid, QString::fromLatin1(count));
+        ASSERT_EQ(grid->cell(0, 1), QString::fromLatin1(count));
         for (int r = 1; r <= sumRow; ++r) {
             for (int c : {0, 2, 3}) {
                 const QString text = grid->cell(c, r);
@@ -306,35 +354,28 @@ TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
         }
     }
     // Totals of sensible counts show whole: 99 of each gives 3564 and a sum of 8241,75 load units.
-    for (int r = 1; r < sumRow; ++r)
-        grid->setCell(0, r, QStringLiteral("99"));
-    dialog->RecalcLoadGrid(0, 1);
+    SetEveryCount(grid, QStringLiteral("99"));
     EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("3564"));
     EXPECT_EQ(grid->shownText(3, 5), QStringLiteral("24,75"));
     EXPECT_EQ(grid->shownText(3, sumRow), QStringLiteral("8241,75"));
-    grid->setCell(0, 4, QStringLiteral("11"));
     grid->setCell(0, 5, QStringLiteral("3"));
-    dialog->RecalcLoadGrid(0, 4);
+    TypeCount(grid, 4, QStringLiteral("11"));
     EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("396"));
     // Counts too large for the sum's cell: the sum shows the mark, never its last digits alone.
-    for (int r = 1; r < sumRow; ++r)
-        grid->setCell(0, r, QStringLiteral("99999"));
-    dialog->RecalcLoadGrid(0, 1);
+    SetEveryCount(grid, QStringLiteral("99999"));
     EXPECT_EQ(grid->shownText(3, sumRow), Mark);
     EXPECT_EQ(grid->shownText(0, 1), QStringLiteral("99999"));
+    dialog->hide();
 }
 
 TEST_F(NumbersFitTest, GridDrawsTheMarkInsteadOfACutNumber)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog;
-    platform::StringGrid* grid = dialog->StringGrid1;
-    dialog->FormShow();
-    dialog->show();
-    QApplication::processEvents();
+    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    ASSERT_NE(grid, nullptr);
+    ShowActive(dialog);
     const int sumRow = grid->rowCount() - 1;
-    for (int r = 1; r < sumRow; ++r)
-        grid->setCell(0, r, QStringLiteral("99999"));
-    dialog->RecalcLoadGrid(0, 1);
+    SetEveryCount(grid, QStringLiteral("99999"));
     ASSERT_EQ(grid->shownText(3, sumRow), Mark);
     const QRect cell = grid->visualRect(grid->model()->index(sumRow, 3));
     const QImage drawn = grid->viewport()->grab(cell).toImage();

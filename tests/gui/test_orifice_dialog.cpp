@@ -28,7 +28,36 @@ QColor BoxColour(const QLineEdit* box)
 class OrificeDialogTest : public WindowTest {
 protected:
     OrificeDialog* dialog() const { return windows->orificeDialog; }
-    platform::Canvas& sketch() { return dialog()->PaintBox1->canvas(); }
+    platform::Canvas& sketch() { return sketchBox->canvas(); }
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        flowBox = find<QLineEdit>(dialog(), "EFStrom");
+        diameterBox = find<QLineEdit>(dialog(), "EDurchm");
+        headLossBox = find<QLineEdit>(dialog(), "EDH");
+        boreReadout = find<platform::StaticText>(dialog(), "STD");
+        zetaReadout = find<platform::StaticText>(dialog(), "STzeta");
+        sketchBox = find<platform::PaintBox>(dialog(), "PaintBox1");
+        closeButton = find<platform::SpeedButton>(dialog(), "SpeedButton1");
+        resetButton = find<platform::SpeedButton>(dialog(), "SpeedButton2");
+    }
+
+    // A control of the main window by its name.
+    template <class T = QWidget>
+    T* mainControl(const char* name) const
+    {
+        return find<T>(mainWindow, name);
+    }
+
+    QLineEdit* flowBox = nullptr;
+    QLineEdit* diameterBox = nullptr;
+    QLineEdit* headLossBox = nullptr;
+    platform::StaticText* boreReadout = nullptr;
+    platform::StaticText* zetaReadout = nullptr;
+    platform::PaintBox* sketchBox = nullptr;
+    platform::SpeedButton* closeButton = nullptr;
+    platform::SpeedButton* resetButton = nullptr;
 
     // Shows the dialog without a modal loop, so a test can work in it and look at it.
     void showDialog()
@@ -43,13 +72,13 @@ protected:
     // so the exits on the way clear the result without a message; the last exit computes.
     void enterInputs(const QString& flow, const QString& diameter, const QString& headLoss)
     {
-        clickButton(dialog()->SpeedButton2);
-        clickInto(dialog()->EFStrom);
-        typeInto(dialog()->EFStrom, flow);
+        clickButton(resetButton);
+        clickInto(flowBox);
+        typeInto(flowBox, flow);
         pressTab();
-        typeInto(dialog()->EDurchm, diameter);
+        typeInto(diameterBox, diameter);
         pressTab();
-        typeInto(dialog()->EDH, headLoss);
+        typeInto(headLossBox, headLoss);
         pressTab();
     }
 
@@ -61,9 +90,9 @@ protected:
             QApplication::setActiveWindow(dialog());
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog()));
             inside();
-            clickButton(dialog()->SpeedButton1);
+            clickButton(closeButton);
         });
-        clickButton(orificeButton);
+        clickButton(mainControl("BtnBlende"));
         // The window system gives the activation back to the main window.
         QApplication::setActiveWindow(mainWindow);
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
@@ -82,34 +111,34 @@ protected:
 
 TEST_F(OrificeDialogTest, FirstShowingTakesFlowAndDiameterAsTheMainWindowShowsThem)
 {
-    flowEdit->setText(QStringLiteral("  7,07"));
+    mainControl<QLineEdit>("EQ")->setText(QStringLiteral("  7,07"));
     showDialog();
-    EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral("  7,07")); // unchanged, leading blanks included
-    EXPECT_EQ(dialog()->EDurchm->text(), QStringLiteral("50"));
-    EXPECT_EQ(dialog()->EDH->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialog()->STD->text(), QString());
-    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0 "));
+    EXPECT_EQ(flowBox->text(), QStringLiteral("  7,07")); // unchanged, leading blanks included
+    EXPECT_EQ(diameterBox->text(), QStringLiteral("50"));
+    EXPECT_EQ(headLossBox->text(), QStringLiteral("0"));
+    EXPECT_EQ(boreReadout->text(), QString());
+    EXPECT_EQ(zetaReadout->text(), QStringLiteral("0 "));
     EXPECT_TRUE(sketchIsWhite());
-    EXPECT_EQ(focused(), dialog()->EFStrom);
-    EXPECT_EQ(BoxColour(dialog()->EFStrom), QColor(Qt::yellow));
+    EXPECT_EQ(focused(), flowBox);
+    EXPECT_EQ(BoxColour(flowBox), QColor(Qt::yellow));
     EXPECT_EQ(dialog()->size(), QSize(250, 123));
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Blendenberechnung"));
-    EXPECT_EQ(dialog()->LbFStrom->text(), QStringLiteral("Förderstrom[m³/h]"));
-    EXPECT_EQ(dialog()->LbZeta->text(), QStringLiteral("Zeta-Wert"));
-    EXPECT_EQ(dialog()->SpeedButton1->toolTip(), QStringLiteral("Zurück"));
-    EXPECT_EQ(dialog()->SpeedButton2->toolTip(), QStringLiteral("Alles Neu"));
+    EXPECT_EQ(find<QLabel>(dialog(), "LbFStrom")->text(), QStringLiteral("Förderstrom[m³/h]"));
+    EXPECT_EQ(find<QLabel>(dialog(), "LbZeta")->text(), QStringLiteral("Zeta-Wert"));
+    EXPECT_EQ(closeButton->toolTip(), QStringLiteral("Zurück"));
+    EXPECT_EQ(resetButton->toolTip(), QStringLiteral("Alles Neu"));
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(OrificeDialogTest, FlowInLitresPerSecondIsConvertedToCubicMetresPerHour)
 {
-    clickInto(unitToggle);
+    clickInto(mainControl("Btn1"));
     ASSERT_FALSE(mainWindow->flowInCubicMetresPerHour());
-    clickInto(flowEdit);
-    typeInto(flowEdit, QStringLiteral("1"));
+    clickInto(mainControl<QLineEdit>("EQ"));
+    typeInto(mainControl<QLineEdit>("EQ"), QStringLiteral("1"));
     pressTab();
     showDialog();
-    EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral("3,60"));
+    EXPECT_EQ(flowBox->text(), QStringLiteral("3,60"));
 }
 
 TEST_F(OrificeDialogTest, ValidInputsShowTheCoefficientAndTheBore)
@@ -128,20 +157,20 @@ TEST_F(OrificeDialogTest, ValidInputsShowTheCoefficientAndTheBore)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.flow) + " " + c.diameter + " " + c.headLoss);
         enterInputs(QString::fromUtf8(c.flow), QString::fromUtf8(c.diameter), QString::fromUtf8(c.headLoss));
-        EXPECT_EQ(dialog()->STzeta->text(), QString::fromUtf8(c.zeta));
-        EXPECT_EQ(dialog()->STD->text(), QString::fromUtf8(c.bore));
-        EXPECT_EQ(BoxColour(dialog()->EDH), QColor(Qt::white));
-        EXPECT_EQ(focused(), dialog()->EFStrom); // Tab goes round the three boxes
+        EXPECT_EQ(zetaReadout->text(), QString::fromUtf8(c.zeta));
+        EXPECT_EQ(boreReadout->text(), QString::fromUtf8(c.bore));
+        EXPECT_EQ(BoxColour(headLossBox), QColor(Qt::white));
+        EXPECT_EQ(focused(), flowBox); // Tab goes round the three boxes
     }
     EXPECT_TRUE(messages.empty());
-    EXPECT_FLOAT_EQ(dialog()->OrificeBore, 15.458339f);
+    EXPECT_FLOAT_EQ(dialog()->state().bore, 15.458339f);
 }
 
 TEST_F(OrificeDialogTest, SketchDrawsPlateArrowheadsAndWholeMillimetres)
 {
     showDialog();
     enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
-    ASSERT_EQ(dialog()->STD->text(), QStringLiteral("30,7 "));
+    ASSERT_EQ(boreReadout->text(), QStringLiteral("30,7 "));
     const QColor black(Qt::black), white(Qt::white);
     struct Pixel {
         int x, y;
@@ -196,29 +225,29 @@ TEST_F(OrificeDialogTest, CoefficientOfOneOrLessClearsTheResultWithAMessage)
 {
     showDialog();
     enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
-    clickInto(dialog()->EDH);
-    typeInto(dialog()->EDH, QStringLiteral("0,102"));
+    clickInto(headLossBox);
+    typeInto(headLossBox, QStringLiteral("0,102"));
     pressTab();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"));
     EXPECT_EQ(messages[0].caption, QStringLiteral("Falsche Eingabe"));
     EXPECT_EQ(messages[0].icon, platform::MessageIcon::None);
-    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialog()->STD->text(), QString());
+    EXPECT_EQ(zetaReadout->text(), QStringLiteral("0"));
+    EXPECT_EQ(boreReadout->text(), QString());
     EXPECT_TRUE(sketchIsWhite());
-    EXPECT_EQ(dialog()->EDH->text(), QStringLiteral("0,102")); // the inputs stay as typed
+    EXPECT_EQ(headLossBox->text(), QStringLiteral("0,102")); // the inputs stay as typed
 }
 
 TEST_F(OrificeDialogTest, EmptiedBoxReadsZeroAndClearsWithoutAMessage)
 {
     showDialog();
     enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
-    clickInto(dialog()->EDurchm);
-    typeInto(dialog()->EDurchm, QString());
+    clickInto(diameterBox);
+    typeInto(diameterBox, QString());
     pressTab();
-    EXPECT_EQ(dialog()->EDurchm->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialog()->STD->text(), QString());
+    EXPECT_EQ(diameterBox->text(), QStringLiteral("0"));
+    EXPECT_EQ(zetaReadout->text(), QStringLiteral("0"));
+    EXPECT_EQ(boreReadout->text(), QString());
     EXPECT_TRUE(sketchIsWhite());
     EXPECT_TRUE(messages.empty());
 }
@@ -228,14 +257,14 @@ TEST_F(OrificeDialogTest, ResetPutsZeroIntoTheInputsButKeepsTheResult)
     showDialog();
     enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
     QWidget* box = focused();
-    clickButton(dialog()->SpeedButton2);
-    for (QLineEdit* edit : {dialog()->EFStrom, dialog()->EDurchm, dialog()->EDH})
+    clickButton(resetButton);
+    for (QLineEdit* edit : {flowBox, diameterBox, headLossBox})
         EXPECT_EQ(edit->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("9,8 "));
-    EXPECT_EQ(dialog()->STD->text(), QStringLiteral("30,7 "));
+    EXPECT_EQ(zetaReadout->text(), QStringLiteral("9,8 "));
+    EXPECT_EQ(boreReadout->text(), QStringLiteral("30,7 "));
     EXPECT_EQ(sketch().pixel(44, 25), QColor(Qt::black));
     EXPECT_EQ(focused(), box); // the button takes no focus, so no box was left
-    EXPECT_FLOAT_EQ(dialog()->OrificeFlow, 10);
+    EXPECT_FLOAT_EQ(dialog()->state().flow, 10);
 }
 
 TEST_F(OrificeDialogTest, ShowingAgainKeepsInputsAndReadoutsButNotTheSketch)
@@ -243,21 +272,21 @@ TEST_F(OrificeDialogTest, ShowingAgainKeepsInputsAndReadoutsButNotTheSketch)
     showDialog();
     enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
     dialog()->hide();
-    flowEdit->setText(QStringLiteral(" 12,00"));
+    mainControl<QLineEdit>("EQ")->setText(QStringLiteral(" 12,00"));
     showDialog();
-    EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral(" 12,00"));
-    EXPECT_EQ(dialog()->EDH->text(), QStringLiteral("1"));
-    EXPECT_EQ(dialog()->STzeta->text(),
+    EXPECT_EQ(flowBox->text(), QStringLiteral(" 12,00"));
+    EXPECT_EQ(headLossBox->text(), QStringLiteral("1"));
+    EXPECT_EQ(zetaReadout->text(),
               QStringLiteral("9,8 ")); // a result for other inputs until a box is left
-    EXPECT_EQ(dialog()->STD->text(), QStringLiteral("30,7 "));
-    EXPECT_FLOAT_EQ(dialog()->OrificeZeta, 9.803107f);
+    EXPECT_EQ(boreReadout->text(), QStringLiteral("30,7 "));
+    EXPECT_FLOAT_EQ(dialog()->state().zeta, 9.803107f);
     EXPECT_TRUE(sketchIsWhite());
 }
 
 TEST_F(OrificeDialogTest, OnlyDigitsDecimalKeysBackspaceAndTabAreTyped)
 {
     showDialog();
-    QLineEdit* box = dialog()->EFStrom;
+    QLineEdit* box = flowBox;
     typeInto(box, QStringLiteral("12"));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         QTest::keyClick(box, key);
@@ -267,30 +296,30 @@ TEST_F(OrificeDialogTest, OnlyDigitsDecimalKeysBackspaceAndTabAreTyped)
     EXPECT_TRUE(dialog()->isVisible());
     QTest::keyClicks(box, QStringLiteral(".5"));
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->text(), QStringLiteral("12,")); // the full stop types the decimal comma
-    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0 ")); // nothing computed
+    EXPECT_EQ(box->text(), QStringLiteral("12,"));        // the full stop types the decimal comma
+    EXPECT_EQ(zetaReadout->text(), QStringLiteral("0 ")); // nothing computed
 }
 
 TEST_F(OrificeDialogTest, PastedTextThatIsNoNumberStopsTheComputation)
 {
     showDialog();
     enterInputs(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("1"));
-    clickInto(dialog()->EDurchm);
-    dialog()->EFStrom->setText(QStringLiteral("20")); // read before the diameter
-    dialog()->EDH->setText(QStringLiteral("2"));      // read after it
+    clickInto(diameterBox);
+    flowBox->setText(QStringLiteral("20"));    // read before the diameter
+    headLossBox->setText(QStringLiteral("2")); // read after it
     QApplication::clipboard()->setText(QStringLiteral("1,2,3"));
-    dialog()->EDurchm->selectAll();
-    QTest::keyClick(dialog()->EDurchm, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(dialog()->EDurchm->text(), QStringLiteral("1,2,3"));
+    diameterBox->selectAll();
+    QTest::keyClick(diameterBox, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(diameterBox->text(), QStringLiteral("1,2,3"));
     pressTab();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("'1,2,3' is not a valid floating point value."));
     EXPECT_EQ(messages[0].icon, platform::MessageIcon::Error);
-    EXPECT_FLOAT_EQ(dialog()->OrificeFlow, 20);
-    EXPECT_FLOAT_EQ(dialog()->OrificeDiameter, 50);
-    EXPECT_FLOAT_EQ(dialog()->OrificeHeadLoss, 1);
-    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("9,8 "));
-    EXPECT_EQ(dialog()->STD->text(), QStringLiteral("30,7 "));
+    EXPECT_FLOAT_EQ(dialog()->state().flow, 20);
+    EXPECT_FLOAT_EQ(dialog()->state().diameter, 50);
+    EXPECT_FLOAT_EQ(dialog()->state().headLoss, 1);
+    EXPECT_EQ(zetaReadout->text(), QStringLiteral("9,8 "));
+    EXPECT_EQ(boreReadout->text(), QStringLiteral("30,7 "));
     EXPECT_EQ(sketch().pixel(44, 25), QColor(Qt::black));
 }
 
@@ -303,45 +332,45 @@ TEST_F(OrificeDialogTest, ClosingWithoutAValidCoefficientChangesNothingInTheMain
     };
     const Case cases[] = {
         {nullptr, "0", 0}, // closed at once: closing computes from the boxes, and Δh 0 clears
-        {"0", "0", 0},      // cleared
-        {"0,015", "0", 1},  // rejected: ζ = 0.96 at 80 mm
+        {"0", "0", 0},     // cleared
+        {"0,015", "0", 1}, // rejected: ζ = 0.96 at 80 mm
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.headLoss ? c.headLoss : "closed at once");
         TearDown();
         SetUp();
-        ASSERT_EQ(focused(), diameterEdit);
-        const QString flow = flowEdit->text();
+        ASSERT_EQ(focused(), mainControl<QLineEdit>("ED"));
+        const QString flow = mainControl<QLineEdit>("EQ")->text();
         runDialog([&] {
             if (c.headLoss)
                 enterInputs(QStringLiteral("10"), QStringLiteral("80"), QString::fromLatin1(c.headLoss));
         });
         EXPECT_FALSE(dialog()->isVisible());
-        EXPECT_EQ(dialog()->STzeta->text(), QString::fromLatin1(c.zeta));
+        EXPECT_EQ(zetaReadout->text(), QString::fromLatin1(c.zeta));
         EXPECT_EQ(messages.size(), c.messages);
-        EXPECT_FALSE(zetaPanel->isVisible());
-        EXPECT_TRUE(referenceLengthLabel->isVisible());
-        EXPECT_EQ(zetaEdit->text(), QStringLiteral("0"));
-        EXPECT_EQ(lengthEdit->text(), QStringLiteral("100"));
-        EXPECT_EQ(diameterEdit->text(), QStringLiteral("50"));
-        EXPECT_EQ(flowEdit->text(), flow);
-        EXPECT_EQ(focused(), diameterEdit);
+        EXPECT_FALSE(mainControl("Panel2")->isVisible());
+        EXPECT_TRUE(mainControl("Label5")->isVisible());
+        EXPECT_EQ(mainControl<QLineEdit>("EZeta")->text(), QStringLiteral("0"));
+        EXPECT_EQ(mainControl<QLineEdit>("ELaen")->text(), QStringLiteral("100"));
+        EXPECT_EQ(mainControl<QLineEdit>("ED")->text(), QStringLiteral("50"));
+        EXPECT_EQ(mainControl<QLineEdit>("EQ")->text(), flow);
+        EXPECT_EQ(focused(), mainControl<QLineEdit>("ED"));
     }
 }
 
 TEST_F(OrificeDialogTest, HandOverOpensTheZetaPanelWithTheOrificesCoefficientAndDiameter)
 {
-    clickInto(flowEdit);
-    typeInto(flowEdit, QStringLiteral("10"));
+    clickInto(mainControl<QLineEdit>("EQ"));
+    typeInto(mainControl<QLineEdit>("EQ"), QStringLiteral("10"));
     pressTab();
     runDialog([this] { enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1")); });
-    EXPECT_TRUE(zetaPanel->isVisible());
-    EXPECT_FALSE(referenceLengthLabel->isVisible());
-    EXPECT_FALSE(openZetaPanelButton->isEnabled());
-    EXPECT_EQ(zetaEdit->text(), QStringLiteral("64,2 ")); // with its blank
-    EXPECT_EQ(lengthEdit->text(), QStringLiteral("0"));
-    EXPECT_EQ(diameterEdit->text(), QStringLiteral("80"));
-    EXPECT_EQ(focused(), flowEdit);
+    EXPECT_TRUE(mainControl("Panel2")->isVisible());
+    EXPECT_FALSE(mainControl("Label5")->isVisible());
+    EXPECT_FALSE(mainControl("BtnZeta")->isEnabled());
+    EXPECT_EQ(mainControl<QLineEdit>("EZeta")->text(), QStringLiteral("64,2 ")); // with its blank
+    EXPECT_EQ(mainControl<QLineEdit>("ELaen")->text(), QStringLiteral("0"));
+    EXPECT_EQ(mainControl<QLineEdit>("ED")->text(), QStringLiteral("80"));
+    EXPECT_EQ(focused(), mainControl<QLineEdit>("EQ"));
 
     // Once applied, the head loss is the orifice's own: v²·ζ/(2·9.81) at 10 m³/h in 80 mm, about 1 m.
     // With the old length of 100 m it would be 1,4.
@@ -350,7 +379,7 @@ TEST_F(OrificeDialogTest, HandOverOpensTheZetaPanelWithTheOrificesCoefficientAnd
     EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 64.2f);
     EXPECT_EQ(mainWindow->flowState().PipeLength, 0.0f);
     EXPECT_EQ(mainWindow->flowState().Diameter, 80.0f);
-    EXPECT_EQ(headLossReadout->text(), QStringLiteral("1,0  "));
+    EXPECT_EQ(mainControl<QLabel>("LbDh")->text(), QStringLiteral("1,0  "));
 }
 
 // The decimal key in the orifice dialog: the comma and the full stop both type the separator in force.
@@ -370,11 +399,11 @@ TEST_P(OrificeDecimalKeyTest, BothKeysTypeTheLocalesSeparator)
     for (const char* headLoss : {"0.5", "0,5"}) {
         SCOPED_TRACE(headLoss);
         enterInputs(QStringLiteral("10.0"), QStringLiteral("50,0"), QString::fromLatin1(headLoss));
-        EXPECT_EQ(dialog()->EFStrom->text(), QStringLiteral("10") + point + QStringLiteral("0"));
-        EXPECT_EQ(dialog()->EDurchm->text(), QStringLiteral("50") + point + QStringLiteral("0"));
-        EXPECT_EQ(dialog()->EDH->text(), QStringLiteral("0") + point + QStringLiteral("5"));
-        EXPECT_FLOAT_EQ(dialog()->OrificeHeadLoss, 0.5f);
-        EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("4") + point + QStringLiteral("9 "));
+        EXPECT_EQ(flowBox->text(), QStringLiteral("10") + point + QStringLiteral("0"));
+        EXPECT_EQ(diameterBox->text(), QStringLiteral("50") + point + QStringLiteral("0"));
+        EXPECT_EQ(headLossBox->text(), QStringLiteral("0") + point + QStringLiteral("5"));
+        EXPECT_FLOAT_EQ(dialog()->state().headLoss, 0.5f);
+        EXPECT_EQ(zetaReadout->text(), QStringLiteral("4") + point + QStringLiteral("9 "));
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -389,19 +418,19 @@ INSTANTIATE_TEST_SUITE_P(Locales, OrificeDecimalKeyTest, ::testing::Values(false
 // main window stays as it was. The flow box keeps the focus and every later exit goes through.
 TEST_F(OrificeDialogTest, ResetThenCloseHandsOverNothing)
 {
-    clickInto(flowEdit);
+    clickInto(mainControl<QLineEdit>("EQ"));
     runDialog([this] {
         enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1"));
-        ASSERT_EQ(dialog()->STzeta->text(), QStringLiteral("64,2 "));
-        clickButton(dialog()->SpeedButton2);
+        ASSERT_EQ(zetaReadout->text(), QStringLiteral("64,2 "));
+        clickButton(resetButton);
     });
-    EXPECT_EQ(dialog()->STzeta->text(), QStringLiteral("0"));
-    EXPECT_FALSE(zetaPanel->isVisible());
-    EXPECT_EQ(diameterEdit->text(), QStringLiteral("50"));
-    EXPECT_EQ(focused(), flowEdit);
+    EXPECT_EQ(zetaReadout->text(), QStringLiteral("0"));
+    EXPECT_FALSE(mainControl("Panel2")->isVisible());
+    EXPECT_EQ(mainControl<QLineEdit>("ED")->text(), QStringLiteral("50"));
+    EXPECT_EQ(focused(), mainControl<QLineEdit>("EQ"));
     pressTab();
-    clickInto(unitToggle);
-    clickInto(diameterEdit);
+    clickInto(mainControl("Btn1"));
+    clickInto(mainControl<QLineEdit>("ED"));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);
 }
@@ -412,10 +441,11 @@ TEST_F(OrificeDialogTest, ClosingAppliesTheBoxInProgress)
 {
     runDialog([this] {
         enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1"));
-        typeInto(dialog()->EFStrom, QStringLiteral("20"));
+        typeInto(flowBox, QStringLiteral("20"));
     });
-    EXPECT_EQ(zetaEdit->text(), QStringLiteral("16,1 ")); // a quarter of 64,23 at twice the flow
-    EXPECT_EQ(diameterEdit->text(), QStringLiteral("80"));
+    EXPECT_EQ(mainControl<QLineEdit>("EZeta")->text(),
+              QStringLiteral("16,1 ")); // a quarter of 64,23 at twice the flow
+    EXPECT_EQ(mainControl<QLineEdit>("ED")->text(), QStringLiteral("80"));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -425,14 +455,14 @@ TEST_F(OrificeDialogTest, APastedDiameterThatIsNoNumberIsNotHandedOver)
 {
     runDialog([this] {
         enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1"));
-        clickInto(dialog()->EDurchm);
-        dialog()->EDurchm->setText(QStringLiteral("8O")); // as pasted
+        clickInto(diameterBox);
+        diameterBox->setText(QStringLiteral("8O")); // as pasted
     });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("'8O' is not a valid floating point value."));
-    EXPECT_FALSE(zetaPanel->isVisible());
-    EXPECT_EQ(diameterEdit->text(), QStringLiteral("50"));
-    EXPECT_EQ(zetaEdit->text(), QStringLiteral("0"));
+    EXPECT_FALSE(mainControl("Panel2")->isVisible());
+    EXPECT_EQ(mainControl<QLineEdit>("ED")->text(), QStringLiteral("50"));
+    EXPECT_EQ(mainControl<QLineEdit>("EZeta")->text(), QStringLiteral("0"));
     pressTab();
     EXPECT_EQ(messages.size(), 1u);
 }
@@ -440,10 +470,10 @@ TEST_F(OrificeDialogTest, APastedDiameterThatIsNoNumberIsNotHandedOver)
 // The hand-over moves the focus into the flow box and leaves its text selected.
 TEST_F(OrificeDialogTest, HandOverSelectsTheFlow)
 {
-    ASSERT_EQ(focused(), diameterEdit);
+    ASSERT_EQ(focused(), mainControl<QLineEdit>("ED"));
     runDialog([this] { enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1")); });
-    ASSERT_EQ(focused(), flowEdit);
-    EXPECT_EQ(flowEdit->selectedText(), flowEdit->text());
+    ASSERT_EQ(focused(), mainControl<QLineEdit>("EQ"));
+    EXPECT_EQ(mainControl<QLineEdit>("EQ")->selectedText(), mainControl<QLineEdit>("EQ")->text());
     EXPECT_EQ(mainWindow->flowState().Diameter, 80.0f); // the move left ED: the hand-over is applied at once
 }
 
@@ -452,15 +482,15 @@ TEST_F(OrificeDialogTest, HandOverSelectsTheFlow)
 // holds nothing wrong. The user types a new diameter and goes on.
 TEST_F(OrificeDialogTest, ATooSmallDiameterHandedOverIsMendedInItsBox)
 {
-    clickInto(flowEdit);
+    clickInto(mainControl<QLineEdit>("EQ"));
     runDialog([this] { enterInputs(QStringLiteral("0,01"), QStringLiteral("3"), QStringLiteral("1")); });
-    ASSERT_EQ(diameterEdit->text(), QStringLiteral("3"));
-    ASSERT_EQ(focused(), flowEdit);
+    ASSERT_EQ(mainControl<QLineEdit>("ED")->text(), QStringLiteral("3"));
+    ASSERT_EQ(focused(), mainControl<QLineEdit>("EQ"));
     pressTab();
     ASSERT_EQ(messages.size(), 1u);
-    ASSERT_EQ(focused(), diameterEdit);
-    EXPECT_EQ(diameterEdit->selectedText(), QStringLiteral("3"));
-    QTest::keyClicks(diameterEdit, QStringLiteral("50"));
+    ASSERT_EQ(focused(), mainControl<QLineEdit>("ED"));
+    EXPECT_EQ(mainControl<QLineEdit>("ED")->selectedText(), QStringLiteral("3"));
+    QTest::keyClicks(mainControl<QLineEdit>("ED"), QStringLiteral("50"));
     pressTab();
     pressTab();
     pressTab();

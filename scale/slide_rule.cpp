@@ -1,5 +1,6 @@
 #include "scale/slide_rule.h"
 
+#include "platform/colours.h"
 #include "platform/number_text.h"
 
 #include <QPainter>
@@ -7,17 +8,6 @@
 #include <algorithm>
 
 namespace scale {
-
-namespace {
-
-const QColor Silver(192, 192, 192);
-const QColor Aqua(0, 255, 255);
-const QColor Grey(128, 128, 128);
-const QColor DarkBlue(0, 0, 128);
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-
-} // namespace
 
 // The ticks of a row: n = i · 10^j for j = 0 … lastDecade and i = firstI … lastI; the label shows
 // n / labelDivisor; x = rounded((log10 n − shift) · s − o).
@@ -42,7 +32,7 @@ void SlideRule::drawScales(const hydraulics::FlowState& state, bool unitsM3h)
 
     const int end = 2 * DecadeWidth + 10;
     for (int r = 1; r <= 3; ++r) {
-        scales_.setPenColor(Silver);
+        scales_.setPenColor(colours::Silver);
         scales_.line(end, r * c, 10, r * c);
         scales_.setPenColor(Qt::black);
         scales_.line(end, r * c + 1, 10, r * c + 1);
@@ -77,7 +67,7 @@ void SlideRule::drawRow(int baseY, const std::optional<RowScale>& row, const Row
             const std::optional<int> x = TickX(*row, n, ticks.shift);
             if (!x)
                 continue;
-            scales_.setPenColor(Black);
+            scales_.setPenColor(colours::Black);
             scales_.line(*x, baseY, *x, baseY - 4);
             prev = PlaceScaleLabel(*x, prev, baseY - 3, labelText(n, ticks.labelDivisor));
         }
@@ -102,7 +92,7 @@ int SlideRule::PlaceScaleLabel(int x, int prev, int y, const QString& text)
 {
     const int k = RoundPixel((ScaleHeight - 10) / 6.0L + 2).value_or(0);
     const int w = scales_.textWidth(text);
-    scales_.setBrushColor(White);
+    scales_.setBrushColor(colours::White);
     if (!LabelInsideBox(x, w, scales_.width())) // cut at the edge it would read as another number
         return prev;
     const bool fits = x - prev > w / 2.0 + 2;
@@ -113,7 +103,7 @@ int SlideRule::PlaceScaleLabel(int x, int prev, int y, const QString& text)
         const QRect wiped(QPoint(prev - LastLabelWidth, y - k), QPoint(prev - 1, y - 1));
         std::erase_if(drawnLabels_, [&](const Label& l) { return l.cell.intersects(wiped); });
     }
-    scales_.setPenColor(Black);
+    scales_.setPenColor(colours::Black);
     scales_.setTextAlign(platform::TextAlign::BottomCenter);
     drawnLabels_.push_back({scales_.textOut(x, y, text), text});
     LastLabelWidth = static_cast<std::uint8_t>(w);
@@ -125,15 +115,15 @@ void SlideRule::drawHairline(int x, bool thumb)
     x = std::clamp(x, -PixelLimit, PixelLimit);
     // XOR on white: aqua shows red, grey shows dark grey; the same pair drawn again restores the box.
     scales_.setPenMode(platform::PenMode::Xor);
-    scales_.setPenColor(Aqua);
+    scales_.setPenColor(colours::Aqua);
     scales_.line(x, 0, x, ScaleHeight);
-    scales_.setPenColor(Grey);
+    scales_.setPenColor(colours::Gray);
     scales_.line(x + 1, 0, x + 1, ScaleHeight);
     scales_.setPenColor(Qt::black);
     if (!thumb)
         return;
     strip_.setPenMode(platform::PenMode::Copy);
-    strip_.setBrushColor(Grey);
+    strip_.setBrushColor(colours::Gray);
     strip_.fillRect(0, 0, strip_.width(), strip_.height());
     strip_.copyRect(QPoint(x - ThumbCentre, 0), this->thumb(), QRect(0, 0, ThumbWidth, ThumbHeight));
 }
@@ -151,15 +141,15 @@ QImage SlideRule::ThumbPicture(qreal devicePixelRatio)
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage image(qRound(ThumbWidth * dpr), qRound(ThumbHeight * dpr), QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
-    image.fill(Grey);
+    image.fill(colours::Gray);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     // A grip with three grooves, tapering to a point over the hairline (column 8).
     const QRect blue[] = {{6, 1, 5, 1}, {5, 2, 7, 8}, {6, 10, 5, 1}, {7, 11, 3, 1}, {8, 12, 1, 3}};
     for (const QRect& r : blue)
-        p.fillRect(r, DarkBlue);
+        p.fillRect(r, colours::Navy);
     for (int groove : {4, 6, 8})
-        p.fillRect(QRect(6, groove, 5, 1), Grey);
+        p.fillRect(QRect(6, groove, 5, 1), colours::Gray);
     return image;
 }
 

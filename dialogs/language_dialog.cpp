@@ -3,6 +3,7 @@
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "platform/colours.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/image.h"
@@ -70,22 +71,20 @@ void LanguageDialog::createControls()
     ui_.globePicture->setPicture(GlobePicture(devicePixelRatioF()));
     ui_.globePicture->setGeometry(3, 2, 42, 42);
 
-    ui_.languageLabel = new QLabel(QStringLiteral("New Language:"), this);
-    ui_.languageLabel->setObjectName(QStringLiteral("Label1"));
+    // The dialog's own texts are English in every language: its controls have no tag.
+    ui_.languageLabel = platform::MakeLabel(this, "Label1", 0, QRect(48, 2, 98, 13));
+    ui_.languageLabel->setText(QStringLiteral("New Language:"));
     ui_.languageLabel->setFont(platform::VerdanaFont(11, true));
-    ui_.languageLabel->setGeometry(48, 2, 98, 13);
 
     ui_.languageList = new QComboBox(this);
     ui_.languageList->setObjectName(QStringLiteral("ComboBox1"));
     ui_.languageList->setEditable(false);
     ui_.languageList->setGeometry(80, 18, 145, 21);
 
-    ui_.okButton = new platform::SpeedButton(this);
-    ui_.okButton->setObjectName(QStringLiteral("SpeedButton1"));
+    ui_.okButton = platform::MakeSpeedButton(this, "SpeedButton1", 0, {8, 48, 217, 25});
     ui_.okButton->setFlat(true);
     ui_.okButton->setCaption(QStringLiteral("&Ok"));
     ui_.okButton->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
-    ui_.okButton->setGeometry(8, 48, 217, 25);
     connect(ui_.okButton, &QToolButton::clicked, this,
             [this] { platform::Guarded([this] { applyChosenLanguage(); }); });
 }

@@ -2,6 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 #include "platform/guard.h"
@@ -34,17 +35,6 @@ LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::Form(parent)
     setUpGrid();
 }
 
-QLabel* LoadUnitDialog::makeLabel(const char* name, int tag, int x, int y)
-{
-    auto* label = new QLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
-    platform::SetTag(label, tag);
-    label->move(x, y);
-    label->setProperty("AutoSize", true); // grows with its caption
-    label->adjustSize();
-    return label;
-}
-
 void LoadUnitDialog::createControls()
 {
     ui_.dwellingTypeList = new QComboBox(this);
@@ -55,33 +45,24 @@ void LoadUnitDialog::createControls()
     ui_.dwellingTypeList->setGeometry(154, 1, 118, 21);
     ui_.dwellingTypeList->setMaxVisibleItems(2);
 
-    ui_.gridHeading = makeLabel("Label3", Tag::LoadUnitsPerDwellingLabel, 8, 7);
+    ui_.gridHeading = platform::MakeLabel(this, "Label3", Tag::LoadUnitsPerDwellingLabel, QPoint(8, 7));
 
     ui_.loadUnitGrid = new platform::StringGrid(GridColumns, GridRows, this);
     ui_.loadUnitGrid->setObjectName(QStringLiteral("StringGrid1"));
     ui_.loadUnitGrid->setGeometry(8, 24, 258, 291);
 
-    ui_.dwellingCountLabel = makeLabel("Label1", Tag::DwellingsLabel, 15, 330);
-    ui_.dwellingCountEdit = new QLineEdit(QStringLiteral("1"), this);
-    ui_.dwellingCountEdit->setObjectName(QStringLiteral("Einheiten"));
-    ui_.dwellingCountEdit->setGeometry(96, 328, 52, 21);
+    ui_.dwellingCountLabel = platform::MakeLabel(this, "Label1", Tag::DwellingsLabel, QPoint(15, 330));
+    ui_.dwellingCountEdit = platform::MakeEdit(this, "Einheiten", {96, 328, 52, 21}, QStringLiteral("1"));
 
-    ui_.demandLabel = makeLabel("Label2", Tag::DemandLabel, 16, 361);
-    ui_.litresPerSecondReadout = new platform::StaticText(this);
-    ui_.litresPerSecondReadout->setObjectName(QStringLiteral("L_S"));
-    ui_.litresPerSecondReadout->setGeometry(96, 360, 40, 17);
-    ui_.litresPerSecondReadout->setText(QStringLiteral("0"));
-    ui_.litresPerSecondUnit = makeLabel("Label4", Tag::FlowUnitLitres, 141, 361);
-    ui_.cubicMetresPerHourReadout = new platform::StaticText(this);
-    ui_.cubicMetresPerHourReadout->setObjectName(QStringLiteral("m3_h"));
-    ui_.cubicMetresPerHourReadout->setGeometry(169, 360, 40, 17);
-    ui_.cubicMetresPerHourReadout->setText(QStringLiteral("0"));
-    ui_.cubicMetresPerHourUnit = makeLabel("Label5", Tag::FlowUnitM3h, 214, 361);
+    ui_.demandLabel = platform::MakeLabel(this, "Label2", Tag::DemandLabel, QPoint(16, 361));
+    ui_.litresPerSecondReadout = platform::MakeReadout(this, "L_S", {96, 360, 40, 17}, QStringLiteral("0"));
+    ui_.litresPerSecondUnit = platform::MakeLabel(this, "Label4", Tag::FlowUnitLitres, QPoint(141, 361));
+    ui_.cubicMetresPerHourReadout =
+        platform::MakeReadout(this, "m3_h", {169, 360, 40, 17}, QStringLiteral("0"));
+    ui_.cubicMetresPerHourUnit = platform::MakeLabel(this, "Label5", Tag::FlowUnitM3h, QPoint(214, 361));
 
-    ui_.closeButton = new platform::SpeedButton(this);
-    ui_.closeButton->setObjectName(QStringLiteral("BtnClose"));
-    platform::SetTag(ui_.closeButton, Tag::LoadUnitCloseButton);
-    ui_.closeButton->setGeometry(248, 357, 20, 20);
+    ui_.closeButton =
+        platform::MakeSpeedButton(this, "BtnClose", Tag::LoadUnitCloseButton, {248, 357, 20, 20});
     ui_.closeButton->setGlyph(glyphs::Door(), 2);
 
     setTabOrder(ui_.dwellingTypeList, ui_.loadUnitGrid);

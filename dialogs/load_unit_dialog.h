@@ -67,7 +67,6 @@ private:
     void createControls();
     void setUpGrid();
     void connectHandlers();
-    QLabel* makeLabel(const char* name, int tag, int x, int y);
 
     Ui ui_;
     // Default counts of the two dwelling types, and the load units of one dwelling.

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/colours.h"
+#include "platform/controls.h"
 #include "platform/focus_tracker.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
@@ -32,64 +33,39 @@ OrificeDialog::OrificeDialog(QWidget* parent) : platform::Form(parent)
     connectHandlers();
 }
 
-QLineEdit* OrificeDialog::makeEdit(const char* name, int y)
-{
-    auto* edit = new QLineEdit(QStringLiteral("0"), this);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(91, y, 50, 21);
-    edit->setFocusPolicy(Qt::StrongFocus);
-    return edit;
-}
-
-platform::StaticText* OrificeDialog::makeReadout(const char* name, int y, const QString& text)
-{
-    auto* readout = new platform::StaticText(this);
-    readout->setObjectName(QString::fromLatin1(name));
-    readout->setGeometry(91, y, 50, 17);
-    readout->setText(text);
-    return readout;
-}
-
-QLabel* OrificeDialog::makeLabel(const char* name, int tag, int y)
-{
-    auto* label = new QLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
-    platform::SetTag(label, tag);
-    label->move(4, y);
-    label->setProperty("AutoSize", true); // grows with its caption
-    label->adjustSize();
-    label->lower(); // painted on the dialog itself, beneath the boxes
-    return label;
-}
-
-platform::SpeedButton* OrificeDialog::makeSpeedButton(const char* name, int tag, int x)
-{
-    auto* button = new platform::SpeedButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    platform::SetTag(button, tag);
-    button->setGeometry(x, 0, 20, 20);
-    return button;
-}
-
 void OrificeDialog::createControls()
 {
-    ui_.flowEdit = makeEdit("EFStrom", 4);
-    ui_.diameterEdit = makeEdit("EDurchm", 28);
-    ui_.headLossEdit = makeEdit("EDH", 52);
-    ui_.boreReadout = makeReadout("STD", 77, QString());
-    ui_.zetaReadout = makeReadout("STzeta", 100, QStringLiteral("0 "));
+    // Boxes and readouts in one column at x = 91, their captions left of them at x = 4.
+    const auto edit = [this](const char* name, int y) {
+        return platform::MakeEdit(this, name, {91, y, 50, 21}, QStringLiteral("0"));
+    };
+    const auto readout = [this](const char* name, int y, const QString& text) {
+        return platform::MakeReadout(this, name, {91, y, 50, 17}, text);
+    };
+    const auto label = [this](const char* name, int tag, int y) {
+        QLabel* caption = platform::MakeLabel(this, name, tag, QPoint(4, y));
+        caption->lower(); // painted on the dialog itself, beneath the boxes
+        return caption;
+    };
+    ui_.flowEdit = edit("EFStrom", 4);
+    ui_.diameterEdit = edit("EDurchm", 28);
+    ui_.headLossEdit = edit("EDH", 52);
+    ui_.boreReadout = readout("STD", 77, QString());
+    ui_.zetaReadout = readout("STzeta", 100, QStringLiteral("0 "));
     ui_.sketchBox = new platform::PaintBox(this, Qt::white);
     ui_.sketchBox->setObjectName(QStringLiteral("PaintBox1"));
     ui_.sketchBox->setGeometry(149, 22, 96, 96);
     ui_.sketchBox->canvas().setFont(font());
-    ui_.flowLabel = makeLabel("LbFStrom", Tag::OrificeFlowLabel, 6);
-    ui_.diameterLabel = makeLabel("LbDurchm", Tag::OrificeDiameterLabel, 30);
-    ui_.headLossLabel = makeLabel("LbDH", Tag::OrificeHeadLossLabel, 54);
-    ui_.boreLabel = makeLabel("LbBlende", Tag::OrificeBoreLabel, 78);
-    ui_.zetaLabel = makeLabel("LbZeta", Tag::OrificeZetaLabel, 102);
-    ui_.closeButton = makeSpeedButton("SpeedButton1", Tag::OrificeCloseButton, 227);
+    ui_.flowLabel = label("LbFStrom", Tag::OrificeFlowLabel, 6);
+    ui_.diameterLabel = label("LbDurchm", Tag::OrificeDiameterLabel, 30);
+    ui_.headLossLabel = label("LbDH", Tag::OrificeHeadLossLabel, 54);
+    ui_.boreLabel = label("LbBlende", Tag::OrificeBoreLabel, 78);
+    ui_.zetaLabel = label("LbZeta", Tag::OrificeZetaLabel, 102);
+    ui_.closeButton =
+        platform::MakeSpeedButton(this, "SpeedButton1", Tag::OrificeCloseButton, {227, 0, 20, 20});
     ui_.closeButton->setGlyph(glyphs::Door(), 1);
-    ui_.resetButton = makeSpeedButton("SpeedButton2", Tag::OrificeResetButton, 206);
+    ui_.resetButton =
+        platform::MakeSpeedButton(this, "SpeedButton2", Tag::OrificeResetButton, {206, 0, 20, 20});
     ui_.resetButton->setGlyph(glyphs::Reset(), 1);
     setTabOrder(ui_.flowEdit, ui_.diameterEdit);
     setTabOrder(ui_.diameterEdit, ui_.headLossEdit);

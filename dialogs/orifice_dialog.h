@@ -91,10 +91,6 @@ private:
     bool inputsAsRead() const;
     void createControls();
     void connectHandlers();
-    QLineEdit* makeEdit(const char* name, int y);
-    QLabel* makeLabel(const char* name, int tag, int y);
-    platform::StaticText* makeReadout(const char* name, int y, const QString& text);
-    platform::SpeedButton* makeSpeedButton(const char* name, int tag, int x);
 
     Ui ui_;
     State state_;

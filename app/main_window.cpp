@@ -53,7 +53,8 @@ void MainWindow::setDialogs(OrificeDialog* orifice, LoadUnitDialog* loadUnits, L
 {
     orificeDialog_ = orifice;
     if (orificeDialog_)
-        orificeDialog_->setInputSource([this] { return OrificeDialogInputs{ui_.flowEdit->text(), ui_.diameterEdit->text(), unitsM3h_}; });
+        orificeDialog_->setInputSource(
+            [this] { return OrificeDialogInputs{ui_.flowEdit->text(), ui_.diameterEdit->text(), unitsM3h_}; });
     loadUnitDialog_ = loadUnits;
     languageDialog_ = language;
 }
@@ -143,7 +144,8 @@ void MainWindow::connectHandlers()
 
     for (QLineEdit* edit : {ui_.diameterEdit, ui_.flowEdit, ui_.viscosityEdit, ui_.zetaEdit, ui_.lengthEdit})
         new platform::KeyFilter(edit, [this](QWidget* sender, QChar key) { return filterInputKey(sender, key); });
-    for (QWidget* input : std::initializer_list<QWidget*>{ui_.diameterEdit, ui_.flowEdit, ui_.viscosityEdit, ui_.roughnessSpin, ui_.zetaEdit, ui_.lengthEdit})
+    for (QWidget* input : std::initializer_list<QWidget*>{ui_.diameterEdit, ui_.flowEdit, ui_.viscosityEdit,
+                                                          ui_.roughnessSpin, ui_.zetaEdit, ui_.lengthEdit})
         focus_->track(input);
     focus_->onEnter([this](QWidget* sender) { platform::Guarded([this, sender] { enterInput(sender); }); });
     focus_->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { leaveInput(sender); }); });

@@ -78,7 +78,8 @@ void MainWindow::rejectInput(QWidget* sender, QLineEdit* fault)
 QChar MainWindow::filterInputKey(QWidget* sender, QChar key)
 {
     if (key == QChar(13)) {
-        (sender == ui_.diameterEdit ? static_cast<QWidget*>(ui_.flowEdit) : static_cast<QWidget*>(ui_.diameterEdit))->setFocus(Qt::OtherFocusReason);
+        QWidget* next = sender == ui_.diameterEdit ? static_cast<QWidget*>(ui_.flowEdit) : ui_.diameterEdit;
+        next->setFocus(Qt::OtherFocusReason);
         return QChar();
     }
     return platform::DecimalNumberKey(key);
@@ -100,7 +101,8 @@ void MainWindow::leaveInput(QWidget* sender)
     flowState_.PipeLength = numtext::StrToFloat32(ui_.lengthEdit->text());
     flowState_.Diameter = numtext::StrToFloat32(ui_.diameterEdit->text());
     const double typedFlow = numtext::StrToFloat(ui_.flowEdit->text());
-    flowState_.Flow = StoredFlow(unitsM3h_ ? typedFlow : typedFlow * LitresPerSecondToM3h<double>, ui_.flowEdit->text());
+    flowState_.Flow =
+        StoredFlow(unitsM3h_ ? typedFlow : typedFlow * LitresPerSecondToM3h<double>, ui_.flowEdit->text());
     flowState_.Viscosity = numtext::StrToFloat32(ui_.viscosityEdit->text());
 
     if (QLineEdit* fault = boxAtFault()) {

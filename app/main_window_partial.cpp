@@ -44,7 +44,8 @@ void MainWindow::onPartialFlowClicked(platform::SpeedButton* button)
     if (row == ui_.partialFlowButtons.end())
         return;
     // The whole flow's row is 1/1: the full flow itself.
-    const float flow = FractionOf(flowState_.FullFlow, partial_flows::Table[std::size_t(row - ui_.partialFlowButtons.begin())]);
+    const auto index = static_cast<std::size_t>(row - ui_.partialFlowButtons.begin());
+    const float flow = FractionOf(flowState_.FullFlow, partial_flows::Table[index]);
     // A fraction too small for the flow box to show ("0,00") would be read back as no flow at the next
     // exit: it is refused like a flow typed too small, and the button of the flow in force stays down.
     if (flow != flowState_.Flow && !inputs::FlowIsReadable(flow, unitsM3h_)) {

@@ -95,8 +95,10 @@ void MainWindow::writeReadouts()
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     // A number too wide for its readout is not shown at all; the flow box, whose text is read back, takes
     // a shorter form of the flow instead.
-    ui_.headLossReadout->setText(platform::ShownNumber(ui_.headLossReadout, scale::HeadLossText(results ? result.headLoss : none)));
-    ui_.velocityReadout->setText(platform::ShownNumber(ui_.velocityReadout, scale::VelocityText(results ? flowState_.Velocity : none)));
+    QLabel* headLoss = ui_.headLossReadout;
+    QLabel* velocity = ui_.velocityReadout;
+    headLoss->setText(platform::ShownNumber(headLoss, scale::HeadLossText(results ? result.headLoss : none)));
+    velocity->setText(platform::ShownNumber(velocity, scale::VelocityText(results ? flowState_.Velocity : none)));
     ui_.flowEdit->setText(FlowBoxText(ui_.flowEdit, flowState_.Flow, unitsM3h_));
 }
 

@@ -82,7 +82,8 @@ TEST_F(WindowTest, DragSetsVelocityFromThePointer)
     for (const auto& c : cases) {
         moveOnStrip(c.pointerX);
         EXPECT_NEAR(mainWindow->flowState().Velocity, c.velocity, 1e-6f * c.velocity) << c.pointerX;
-        EXPECT_EQ(mainWindow->flowState().Flow, static_cast<float>(hydraulics::FlowFromVelocity(mainWindow->flowState(), mainWindow->flowState().Velocity)));
+        const hydraulics::FlowState& state = mainWindow->flowState();
+        EXPECT_EQ(state.Flow, static_cast<float>(hydraulics::FlowFromVelocity(state, state.Velocity)));
         EXPECT_EQ(mainWindow->flowState().FullFlow, mainWindow->flowState().Flow);
         EXPECT_EQ(mainWindow->hairlineX(), c.hairlineX);
         EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{c.hairlineX});

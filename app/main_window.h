@@ -120,9 +120,6 @@ private:
     void createPartialFlowBar();
     void createZetaPanel();
     void connectHandlers();
-    QLineEdit* makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text);
-    QLabel* makeLabel(QWidget* parent, const char* name, int tag, int x, int y, int w = 0, int h = 0);
-    platform::SpeedButton* makeSpeedButton(QWidget* parent, const char* name, int tag, int x, int y, int w, int h);
 
     // Inputs.
     QChar filterInputKey(QWidget* sender, QChar key);

@@ -6,6 +6,7 @@
 #include "platform/bevel.h"
 #include "platform/colour.h"
 #include "platform/colours.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 #include "platform/header.h"
@@ -34,41 +35,15 @@ QLabel* MakeReadout(QWidget* parent, const char* name, int x, int y, int w, int 
     return label;
 }
 
-} // namespace
-
-QLabel* MainWindow::makeLabel(QWidget* parent, const char* name, int tag, int x, int y, int w, int h)
+// A number box: the shared input box in the fixed-width face the numbers are laid out for.
+QLineEdit* MakeNumberBox(QWidget* parent, const char* name, const QRect& rect, const char* text)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    platform::SetTag(label, tag);
-    if (w > 0) {
-        label->setGeometry(x, y, w, h);
-    } else {
-        label->move(x, y);
-        label->setProperty("AutoSize", true); // grows with its caption
-        label->adjustSize();
-    }
-    return label;
-}
-
-QLineEdit* MainWindow::makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text)
-{
-    auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, y, w, h);
+    QLineEdit* edit = platform::MakeEdit(parent, name, rect, QString::fromLatin1(text));
     edit->setFont(platform::FixedsysFont());
-    edit->setFocusPolicy(Qt::StrongFocus);
     return edit;
 }
 
-platform::SpeedButton* MainWindow::makeSpeedButton(QWidget* parent, const char* name, int tag, int x, int y, int w, int h)
-{
-    auto* button = new platform::SpeedButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    platform::SetTag(button, tag);
-    button->setGeometry(x, y, w, h);
-    return button;
-}
+} // namespace
 
 void MainWindow::createControls()
 {
@@ -104,7 +79,7 @@ void MainWindow::createToolBar()
         {ui_.helpButton, "BtnHelp", Tag::HelpButton, 127, glyphs::QuestionMark(), 2},
     };
     for (const Tool& t : tools) {
-        t.button = makeSpeedButton(ui_.toolBar, t.name, t.tag, t.x, 1, 20, 20);
+        t.button = platform::MakeSpeedButton(ui_.toolBar, t.name, t.tag, QRect(t.x, 1, 20, 20));
         t.button->setFlat(true);
         t.button->setGlyph(t.glyph, t.images);
     }
@@ -113,11 +88,11 @@ void MainWindow::createToolBar()
 
 void MainWindow::createInputs()
 {
-    ui_.diameterLabel = makeLabel(this, "Label2", Tag::DiameterLabel, 13, 78, 78, 13);
-    ui_.diameterEdit = makeEdit(this, "ED", 92, 76, 50, 24, "50");
-    ui_.diameterUnit = makeLabel(this, "Label8", Tag::Millimetres, 146, 78);
-    ui_.flowLabel = makeLabel(this, "Label1", Tag::FlowLabel, 184, 31, 84, 13);
-    ui_.flowEdit = makeEdit(this, "EQ", 269, 28, 60, 24, "1");
+    ui_.diameterLabel = platform::MakeLabel(this, "Label2", Tag::DiameterLabel, QRect(13, 78, 78, 13));
+    ui_.diameterEdit = MakeNumberBox(this, "ED", QRect(92, 76, 50, 24), "50");
+    ui_.diameterUnit = platform::MakeLabel(this, "Label8", Tag::Millimetres, QPoint(146, 78));
+    ui_.flowLabel = platform::MakeLabel(this, "Label1", Tag::FlowLabel, QRect(184, 31, 84, 13));
+    ui_.flowEdit = MakeNumberBox(this, "EQ", QRect(269, 28, 60, 24), "1");
 
     ui_.unitToggle = new platform::Panel(this);
     ui_.unitToggle->setObjectName(QStringLiteral("Btn1"));
@@ -128,14 +103,14 @@ void MainWindow::createInputs()
     ui_.unitToggleFrame->setObjectName(QStringLiteral("Shape2"));
     ui_.unitToggleFrame->setGeometry(332, 27, 44, 23);
 
-    ui_.velocityLabel = makeLabel(this, "Label6", Tag::VelocityLabel, 184, 55, 84, 13);
+    ui_.velocityLabel = platform::MakeLabel(this, "Label6", Tag::VelocityLabel, QRect(184, 55, 84, 13));
     ui_.velocityReadout = MakeReadout(this, "Lbv", 269, 54, 60, 17, Qt::AlignRight);
-    ui_.velocityUnit = makeLabel(this, "Label10", Tag::MetresPerSecond, 333, 55);
-    ui_.headLossLabel = makeLabel(this, "Label7", Tag::HeadLossLabel, 184, 78, 84, 13);
+    ui_.velocityUnit = platform::MakeLabel(this, "Label10", Tag::MetresPerSecond, QPoint(333, 55));
+    ui_.headLossLabel = platform::MakeLabel(this, "Label7", Tag::HeadLossLabel, QRect(184, 78, 84, 13));
     ui_.headLossReadout = MakeReadout(this, "LbDh", 269, 77, 60, 17, Qt::AlignRight);
-    ui_.headLossUnit = makeLabel(this, "Label11", Tag::Metres, 333, 78);
-    ui_.referenceLengthLabel = makeLabel(this, "Label5", Tag::Per100Metres, 348, 78);
-    ui_.roughnessLabel = makeLabel(this, "Label3", Tag::RoughnessLabel, 392, 31, 56, 13);
+    ui_.headLossUnit = platform::MakeLabel(this, "Label11", Tag::Metres, QPoint(333, 78));
+    ui_.referenceLengthLabel = platform::MakeLabel(this, "Label5", Tag::Per100Metres, QPoint(348, 78));
+    ui_.roughnessLabel = platform::MakeLabel(this, "Label3", Tag::RoughnessLabel, QRect(392, 31, 56, 13));
     ui_.roughnessFrame = new platform::Shape(this);
     ui_.roughnessFrame->setObjectName(QStringLiteral("Shape1"));
     ui_.roughnessFrame->setGeometry(454, 28, 57, 18);
@@ -146,10 +121,10 @@ void MainWindow::createInputs()
     ui_.roughnessSpin = new platform::SpinButton(this);
     ui_.roughnessSpin->setObjectName(QStringLiteral("SpinButton1"));
     ui_.roughnessSpin->setGeometry(510, 28, 17, 18);
-    ui_.viscosityLabel = makeLabel(this, "Label4", Tag::ViscosityLabel, 392, 55, 56, 13);
-    ui_.viscosityEdit = makeEdit(this, "Eny", 454, 50, 57, 24, "1");
+    ui_.viscosityLabel = platform::MakeLabel(this, "Label4", Tag::ViscosityLabel, QRect(392, 55, 56, 13));
+    ui_.viscosityEdit = MakeNumberBox(this, "Eny", QRect(454, 50, 57, 24), "1");
     ui_.viscosityEdit->setFocusPolicy(Qt::ClickFocus); // reached by the mouse only
-    ui_.viscosityUnit = makeLabel(this, "Label12", Tag::ViscosityUnit, 516, 55);
+    ui_.viscosityUnit = platform::MakeLabel(this, "Label12", Tag::ViscosityUnit, QPoint(516, 55));
 }
 
 void MainWindow::createScaleArea()
@@ -185,15 +160,16 @@ void MainWindow::createPartialFlowBar()
         std::vector<glyphs::FractionCell> cells;
         for (int c = 0; c < part.cellCount; ++c)
             cells.push_back({QString::fromUtf8(part.cells[c].text), part.cells[c].ground});
-        platform::SpeedButton* button = makeSpeedButton(this, part.name, 0, part.x, 196, part.width, 20);
+        const QRect place(part.x, 196, part.width, 20);
+        platform::SpeedButton* button = platform::MakeSpeedButton(this, part.name, 0, place);
         button->setCheckable(true);
         button->setGlyph(glyphs::Fractions(cells, part.imageWidth), 4);
         partialFlowGroup_->addButton(button);
         ui_.partialFlowButtons[i] = button;
     }
     ui_.partialFlowButtons[partial_flows::Whole]->setDownSilently();
-    ui_.partialFlowLabel = makeLabel(this, "Label9", Tag::PartialFlowLabel, 359, 199);
-    ui_.closePartialFlowsButton = makeSpeedButton(this, "SpeedButton1", 0, 534, 196, 16, 16);
+    ui_.partialFlowLabel = platform::MakeLabel(this, "Label9", Tag::PartialFlowLabel, QPoint(359, 199));
+    ui_.closePartialFlowsButton = platform::MakeSpeedButton(this, "SpeedButton1", 0, QRect(534, 196, 16, 16));
     ui_.closePartialFlowsButton->setGlyph(glyphs::UpArrow(), 1);
     ui_.closePartialFlowsButton->setEnabled(false);
 }
@@ -204,14 +180,15 @@ void MainWindow::createZetaPanel()
     ui_.zetaPanel->setObjectName(QStringLiteral("Panel2"));
     ui_.zetaPanel->setGeometry(0, 22, 175, 51);
     ui_.zetaPanel->setOuterBevel(platform::Bevel::None);
-    ui_.zetaLabel = makeLabel(ui_.zetaPanel, "Label15", Tag::ZetaSumLabel, 13, 8);
-    ui_.zetaEdit = makeEdit(ui_.zetaPanel, "EZeta", 92, 3, 50, 21, "0");
+    ui_.zetaLabel = platform::MakeLabel(ui_.zetaPanel, "Label15", Tag::ZetaSumLabel, QPoint(13, 8));
+    ui_.zetaEdit = MakeNumberBox(ui_.zetaPanel, "EZeta", QRect(92, 3, 50, 21), "0");
     ui_.zetaEdit->setFont(font());
-    ui_.lengthLabel = makeLabel(ui_.zetaPanel, "Label13", Tag::PipeLengthLabel, 13, 30);
-    ui_.lengthEdit = makeEdit(ui_.zetaPanel, "ELaen", 92, 27, 50, 21, "100");
+    ui_.lengthLabel = platform::MakeLabel(ui_.zetaPanel, "Label13", Tag::PipeLengthLabel, QPoint(13, 30));
+    ui_.lengthEdit = MakeNumberBox(ui_.zetaPanel, "ELaen", QRect(92, 27, 50, 21), "100");
     ui_.lengthEdit->setFont(font());
-    ui_.lengthUnit = makeLabel(ui_.zetaPanel, "Label14", Tag::Metres, 146, 30);
-    ui_.closeZetaPanelButton = makeSpeedButton(ui_.zetaPanel, "SpeedButton2", 0, 157, 1, 16, 16);
+    ui_.lengthUnit = platform::MakeLabel(ui_.zetaPanel, "Label14", Tag::Metres, QPoint(146, 30));
+    ui_.closeZetaPanelButton =
+        platform::MakeSpeedButton(ui_.zetaPanel, "SpeedButton2", 0, QRect(157, 1, 16, 16));
     ui_.closeZetaPanelButton->setGlyph(glyphs::UpArrow(), 1);
     ui_.zetaPanel->hide();
 }

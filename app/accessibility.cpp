@@ -3,9 +3,9 @@
 #include "app/main_window.h"
 #include "app/partial_flows.h"
 #include "app/window_set.h"
+#include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
-#include "dialogs/language_dialog.h"
 #include "platform/accessible.h"
 #include "platform/key_hint.h"
 #include "platform/panel.h"
@@ -27,11 +27,21 @@ namespace {
 // The partial-flow buttons take a digit: Alt for sixths (Alt+6 is the whole flow), Ctrl for fifths, Ctrl+Alt
 // for quarters (a half is Alt+3). The viscosity box, which the tab order leaves out, takes F8.
 constexpr KeyCommand Keys[] = {
-    {"Form1", "BtnHelp", "F1"},        {"Form1", "BtnMulti", "F2"},     {"Form1", "SpeedButton1", "F2"},
-    {"Form1", "BtnZeta", "F3"},        {"Form1", "SpeedButton2", "F3"}, {"Form1", "BtnBlende", "F4"},
-    {"Form1", "BtnBW", "F5"},          {"Form1", "SpeedButton3", "F6"}, {"Form1", "Btn1", "F7"},
-    {"Form1", "Eny", "F8"},            {"Form1", "BtnExit", "Alt+X"},   {"FBlende", "SpeedButton1", "F4"},
-    {"FBlende", "SpeedButton2", "Ctrl+N"}, {"FBelW", "BtnClose", "F5"}, {"FormI18N", "SpeedButton1", "Alt+O"},
+    {"Form1", "BtnHelp", "F1"},
+    {"Form1", "BtnMulti", "F2"},
+    {"Form1", "SpeedButton1", "F2"},
+    {"Form1", "BtnZeta", "F3"},
+    {"Form1", "SpeedButton2", "F3"},
+    {"Form1", "BtnBlende", "F4"},
+    {"Form1", "BtnBW", "F5"},
+    {"Form1", "SpeedButton3", "F6"},
+    {"Form1", "Btn1", "F7"},
+    {"Form1", "Eny", "F8"},
+    {"Form1", "BtnExit", "Alt+X"},
+    {"FBlende", "SpeedButton1", "F4"},
+    {"FBlende", "SpeedButton2", "Ctrl+N"},
+    {"FBelW", "BtnClose", "F5"},
+    {"FormI18N", "SpeedButton1", "Alt+O"},
 };
 
 // A control of the window itself (a dialog is a child of the main window, but not part of it).
@@ -64,7 +74,8 @@ QString Caption(QWidget* w)
 
 QWidget* WindowNamed(const WindowSet& windows, const char* name)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{windows.mainWindow, windows.orificeDialog, windows.loadUnitDialog, windows.languageDialog}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{windows.mainWindow, windows.orificeDialog,
+                                                      windows.loadUnitDialog, windows.languageDialog}) {
         if (w && w->objectName() == QLatin1String(name))
             return w;
     }
@@ -79,8 +90,8 @@ struct Input {
 };
 
 constexpr Input MainWindowInputs[] = {
-    {"ED", "Label2", "Label8"},     {"EQ", "Label1", "Btn1"},          {"Eny", "Label4", "Label12"},
-    {"EZeta", "Label15", nullptr}, {"ELaen", "Label13", "Label14"},   {"PaintBox2", "Label6", "Label10"},
+    {"ED", "Label2", "Label8"},    {"EQ", "Label1", "Btn1"},        {"Eny", "Label4", "Label12"},
+    {"EZeta", "Label15", nullptr}, {"ELaen", "Label13", "Label14"}, {"PaintBox2", "Label6", "Label10"},
 };
 constexpr Input OrificeInputs[] = {
     {"EFStrom", "LbFStrom", nullptr}, {"EDurchm", "LbDurchm", "Label8"}, {"EDH", "LbDH", nullptr}};
@@ -98,7 +109,8 @@ void NameInputs(QWidget* window, std::span<const Input> inputs, QWidget* shared)
         control->setAccessibleName(Caption(label));
         // On Linux a screen reader names a box or a list by the label it is the buddy of (a list's own
         // name is the item it shows).
-        if (auto* caption = qobject_cast<QLabel*>(label); qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control))
+        if (auto* caption = qobject_cast<QLabel*>(label);
+            qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control))
             caption->setBuddy(control);
         QWidget* unit = ControlOrShared(window, shared, in.unit);
         control->setAccessibleDescription(unit ? Caption(unit) : QString());
@@ -167,7 +179,8 @@ void NamePartialFlowButtons(MainWindow* mainWindow)
     const auto* caption = qobject_cast<QLabel*>(Control(mainWindow, "Label9"));
     for (const partial_flows::PartialFlow& part : partial_flows::Table) {
         if (QWidget* button = Control(mainWindow, part.name); button && caption)
-            button->setAccessibleName(caption->text() + QStringLiteral(" ") + QString::fromLatin1(part.fractionText));
+            button->setAccessibleName(caption->text() + QStringLiteral(" ") +
+                                      QString::fromLatin1(part.fractionText));
     }
 }
 

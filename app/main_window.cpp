@@ -53,8 +53,9 @@ void MainWindow::setDialogs(OrificeDialog* orifice, LoadUnitDialog* loadUnits, L
 {
     orificeDialog_ = orifice;
     if (orificeDialog_)
-        orificeDialog_->setInputSource(
-            [this] { return OrificeDialogInputs{ui_.flowEdit->text(), ui_.diameterEdit->text(), unitsM3h_}; });
+        orificeDialog_->setInputSource([this] {
+            return OrificeDialogInputs{ui_.flowEdit->text(), ui_.diameterEdit->text(), unitsM3h_};
+        });
     loadUnitDialog_ = loadUnits;
     languageDialog_ = language;
 }
@@ -133,17 +134,19 @@ void MainWindow::connectHandlers()
     for (platform::SpeedButton* part : ui_.partialFlowButtons)
         connect(part, &QToolButton::clicked, this, guard([this, part] { onPartialFlowClicked(part); }));
     connect(ui_.unitToggle, &platform::Panel::clicked, this, guard([this] { toggleFlowUnit(); }));
-    connect(ui_.roughnessSpin, &platform::SpinButton::upClicked, this, guard([this] { smootherRoughness(); }));
-    connect(ui_.roughnessSpin, &platform::SpinButton::downClicked, this, guard([this] { rougherRoughness(); }));
+    connect(ui_.roughnessSpin, &platform::SpinButton::upClicked, this,
+            guard([this] { smootherRoughness(); }));
+    connect(ui_.roughnessSpin, &platform::SpinButton::downClicked, this,
+            guard([this] { rougherRoughness(); }));
     connect(ui_.thumbStrip, &platform::PaintBox::paint, this, guard([this] { redrawRule(); }));
     connect(ui_.thumbStrip, &platform::PaintBox::mouseDown, this, guard([this] { startDrag(); }));
-    connect(ui_.thumbStrip, &platform::PaintBox::mouseMove, this, [this](QPoint pos) {
-        platform::Guarded([this, pos] { dragTo(pos.x()); });
-    });
+    connect(ui_.thumbStrip, &platform::PaintBox::mouseMove, this,
+            [this](QPoint pos) { platform::Guarded([this, pos] { dragTo(pos.x()); }); });
     connect(ui_.thumbStrip, &platform::PaintBox::mouseUp, this, guard([this] { endDrag(); }));
 
     for (QLineEdit* edit : {ui_.diameterEdit, ui_.flowEdit, ui_.viscosityEdit, ui_.zetaEdit, ui_.lengthEdit})
-        new platform::KeyFilter(edit, [this](QWidget* sender, QChar key) { return filterInputKey(sender, key); });
+        new platform::KeyFilter(edit,
+                                [this](QWidget* sender, QChar key) { return filterInputKey(sender, key); });
     for (QWidget* input : std::initializer_list<QWidget*>{ui_.diameterEdit, ui_.flowEdit, ui_.viscosityEdit,
                                                           ui_.roughnessSpin, ui_.zetaEdit, ui_.lengthEdit})
         focus_->track(input);

@@ -1,8 +1,8 @@
 // The main window: the slide rule with its inputs, readouts, partial-flow bar and loss-coefficient panel.
-// Its rooms live in separate files: main_window.cpp (creation, tool bar, help), main_window_layout.cpp (controls),
-// main_window_inputs.cpp (the six inputs and the unit toggle), main_window_partial.cpp (partial flows),
-// main_window_zeta.cpp (loss-coefficient panel), main_window_rule.cpp (scales, hairline, readouts, drag),
-// main_window_orifice.cpp and main_window_load_units.cpp (the two side calculators' hand-over).
+// Its rooms live in separate files: main_window.cpp (creation, tool bar, help), main_window_layout.cpp
+// (controls), main_window_inputs.cpp (the six inputs and the unit toggle), main_window_partial.cpp (partial
+// flows), main_window_zeta.cpp (loss-coefficient panel), main_window_rule.cpp (scales, hairline, readouts,
+// drag), main_window_orifice.cpp and main_window_load_units.cpp (the two side calculators' hand-over).
 #pragma once
 
 #include "hydraulics/flow_model.h"
@@ -58,53 +58,53 @@ public:
 
     // The controls, in layout order; each keeps its short control name as objectName (in comments).
     struct Ui {
-        QLineEdit* flowEdit = nullptr;                          // EQ
-        QLabel* flowLabel = nullptr;                            // Label1
-        QLineEdit* diameterEdit = nullptr;                      // ED
-        QLabel* diameterLabel = nullptr;                        // Label2
-        QLabel* roughnessLabel = nullptr;                       // Label3
-        QLabel* viscosityLabel = nullptr;                       // Label4
-        QLineEdit* viscosityEdit = nullptr;                     // Eny
-        QLabel* referenceLengthLabel = nullptr;                 // Label5
-        QLabel* headLossReadout = nullptr;                      // LbDh
-        QLabel* velocityLabel = nullptr;                        // Label6
-        QLabel* velocityReadout = nullptr;                      // Lbv
-        QLabel* headLossLabel = nullptr;                        // Label7
-        platform::SpinButton* roughnessSpin = nullptr;          // SpinButton1
-        QLabel* roughnessReadout = nullptr;                     // Lbk
-        platform::BevelFrame* roughnessBevel = nullptr;         // Bevel1
-        platform::Shape* roughnessFrame = nullptr;              // Shape1
-        platform::PaintBox* scaleBox = nullptr;                 // PaintBox1
-        QLabel* diameterUnit = nullptr;                         // Label8
-        QLabel* velocityUnit = nullptr;                         // Label10
-        QLabel* headLossUnit = nullptr;                         // Label11
-        QLabel* viscosityUnit = nullptr;                        // Label12
-        platform::PaintBox* thumbStrip = nullptr;               // PaintBox2
-        platform::Header* statusHeader = nullptr;               // Header1
-        platform::Panel* unitToggle = nullptr;                  // Btn1
-        platform::Shape* unitToggleFrame = nullptr;             // Shape2
-        platform::Panel* toolBar = nullptr;                     // Panel1
-        platform::SpeedButton* exitButton = nullptr;            // BtnExit
-        platform::SpeedButton* openPartialFlowsButton = nullptr; // BtnMulti
-        platform::SpeedButton* helpButton = nullptr;            // BtnHelp
+        QLineEdit* flowEdit = nullptr;                            // EQ
+        QLabel* flowLabel = nullptr;                              // Label1
+        QLineEdit* diameterEdit = nullptr;                        // ED
+        QLabel* diameterLabel = nullptr;                          // Label2
+        QLabel* roughnessLabel = nullptr;                         // Label3
+        QLabel* viscosityLabel = nullptr;                         // Label4
+        QLineEdit* viscosityEdit = nullptr;                       // Eny
+        QLabel* referenceLengthLabel = nullptr;                   // Label5
+        QLabel* headLossReadout = nullptr;                        // LbDh
+        QLabel* velocityLabel = nullptr;                          // Label6
+        QLabel* velocityReadout = nullptr;                        // Lbv
+        QLabel* headLossLabel = nullptr;                          // Label7
+        platform::SpinButton* roughnessSpin = nullptr;            // SpinButton1
+        QLabel* roughnessReadout = nullptr;                       // Lbk
+        platform::BevelFrame* roughnessBevel = nullptr;           // Bevel1
+        platform::Shape* roughnessFrame = nullptr;                // Shape1
+        platform::PaintBox* scaleBox = nullptr;                   // PaintBox1
+        QLabel* diameterUnit = nullptr;                           // Label8
+        QLabel* velocityUnit = nullptr;                           // Label10
+        QLabel* headLossUnit = nullptr;                           // Label11
+        QLabel* viscosityUnit = nullptr;                          // Label12
+        platform::PaintBox* thumbStrip = nullptr;                 // PaintBox2
+        platform::Header* statusHeader = nullptr;                 // Header1
+        platform::Panel* unitToggle = nullptr;                    // Btn1
+        platform::Shape* unitToggleFrame = nullptr;               // Shape2
+        platform::Panel* toolBar = nullptr;                       // Panel1
+        platform::SpeedButton* exitButton = nullptr;              // BtnExit
+        platform::SpeedButton* openPartialFlowsButton = nullptr;  // BtnMulti
+        platform::SpeedButton* helpButton = nullptr;              // BtnHelp
         platform::SpeedButton* closePartialFlowsButton = nullptr; // SpeedButton1
         // The partial-flow buttons in the order of the partial-flow table (whole flow first): A … L.
         std::array<platform::SpeedButton*, 12> partialFlowButtons{};
-        QLabel* partialFlowLabel = nullptr;                     // Label9
-        platform::Panel* zetaPanel = nullptr;                   // Panel2
-        QLineEdit* zetaEdit = nullptr;                          // EZeta
-        platform::SpeedButton* openZetaPanelButton = nullptr;   // BtnZeta
-        QLabel* zetaLabel = nullptr;                            // Label15
-        QLabel* lengthUnit = nullptr;                           // Label14
-        QLineEdit* lengthEdit = nullptr;                        // ELaen
-        QLabel* lengthLabel = nullptr;                          // Label13
-        platform::SpeedButton* closeZetaPanelButton = nullptr;  // SpeedButton2
-        platform::BevelFrame* scaleBevel = nullptr;             // Bevel2
-        platform::BevelFrame* partialFlowBevel = nullptr;       // Bevel3
-        platform::SpeedButton* orificeButton = nullptr;         // BtnBlende
-        platform::SpeedButton* loadUnitButton = nullptr;        // BtnBW
-        platform::Image* thumbPicture = nullptr;                // Image1
-        platform::SpeedButton* languageButton = nullptr;        // SpeedButton3
+        QLabel* partialFlowLabel = nullptr;                    // Label9
+        platform::Panel* zetaPanel = nullptr;                  // Panel2
+        QLineEdit* zetaEdit = nullptr;                         // EZeta
+        platform::SpeedButton* openZetaPanelButton = nullptr;  // BtnZeta
+        QLabel* zetaLabel = nullptr;                           // Label15
+        QLabel* lengthUnit = nullptr;                          // Label14
+        QLineEdit* lengthEdit = nullptr;                       // ELaen
+        QLabel* lengthLabel = nullptr;                         // Label13
+        platform::SpeedButton* closeZetaPanelButton = nullptr; // SpeedButton2
+        platform::BevelFrame* scaleBevel = nullptr;            // Bevel2
+        platform::BevelFrame* partialFlowBevel = nullptr;      // Bevel3
+        platform::SpeedButton* orificeButton = nullptr;        // BtnBlende
+        platform::SpeedButton* loadUnitButton = nullptr;       // BtnBW
+        platform::Image* thumbPicture = nullptr;               // Image1
+        platform::SpeedButton* languageButton = nullptr;       // SpeedButton3
     };
 
 protected:

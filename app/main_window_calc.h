@@ -1,6 +1,6 @@
 // The main window's pure logic, the rules its inputs are judged by: the lower bounds of diameter, flow
-// and viscosity, which input holds the first value at fault, and the flow as the flow box gives it back once the
-// readout has rewritten it. Also the reading of a number handed over from a side dialog.
+// and viscosity, which input holds the first value at fault, and the flow as the flow box gives it back once
+// the readout has rewritten it. Also the reading of a number handed over from a side dialog.
 #pragma once
 
 #include "hydraulics/flow_model.h"

@@ -142,7 +142,8 @@ void MainWindow::smootherRoughness()
 
 void MainWindow::toggleFlowUnit()
 {
-    ui_.toolBar->setFocus(Qt::OtherFocusReason); // an input in progress is left first, in the unit still in force
+    ui_.toolBar->setFocus(
+        Qt::OtherFocusReason); // an input in progress is left first, in the unit still in force
     if (unitsM3h_) {
         unitsM3h_ = false;
         ui_.unitToggle->setOuterBevel(platform::Bevel::Lowered);

@@ -68,7 +68,14 @@ void MainWindow::createToolBar()
     ui_.toolBar = new platform::Panel(this);
     ui_.toolBar->setObjectName(QStringLiteral("Panel1"));
     ui_.toolBar->setGeometry(0, 0, 558, 22);
-    struct Tool { platform::SpeedButton*& button; const char* name; int tag; int x; platform::GlyphPainter glyph; int images; };
+    struct Tool {
+        platform::SpeedButton*& button;
+        const char* name;
+        int tag;
+        int x;
+        platform::GlyphPainter glyph;
+        int images;
+    };
     const Tool tools[] = {
         {ui_.exitButton, "BtnExit", Tag::ExitButton, 1, glyphs::Door(), 2},
         {ui_.openPartialFlowsButton, "BtnMulti", Tag::PartialFlowsButton, 22, glyphs::TwoSquares(), 2},
@@ -135,7 +142,8 @@ void MainWindow::createScaleArea()
     ui_.thumbStrip = new platform::PaintBox(this, colours::Gray);
     ui_.thumbStrip->setObjectName(QStringLiteral("PaintBox2"));
     ui_.thumbStrip->setGeometry(16, 104, 520, 16);
-    ui_.thumbStrip->setCursor(Qt::SplitHCursor); // the horizontal-split pointer: a double arrow left and right
+    ui_.thumbStrip->setCursor(
+        Qt::SplitHCursor); // the horizontal-split pointer: a double arrow left and right
     ui_.scaleBox = new platform::PaintBox(this, Qt::white);
     ui_.scaleBox->setObjectName(QStringLiteral("PaintBox1"));
     ui_.scaleBox->setGeometry(16, 121, 520, 70);
@@ -154,7 +162,8 @@ void MainWindow::createPartialFlowBar()
     ui_.partialFlowBevel->setGeometry(0, 194, 552, 24);
     partialFlowGroup_ = new QButtonGroup(this);
     partialFlowGroup_->setExclusive(true);
-    // Made from the left end of the bar, the smallest fraction first, so that Tab walks the bar left to right.
+    // Made from the left end of the bar, the smallest fraction first, so that Tab walks the bar left to
+    // right.
     for (std::size_t i = partial_flows::Table.size(); i-- > 0;) {
         const partial_flows::PartialFlow& part = partial_flows::Table[i];
         std::vector<glyphs::FractionCell> cells;

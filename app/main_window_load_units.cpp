@@ -1,8 +1,8 @@
 // Hand-over from the load-unit dialog.
 #include "app/main_window.h"
 
-#include "dialogs/load_unit_dialog.h"
 #include "app/main_window_calc.h"
+#include "dialogs/load_unit_dialog.h"
 
 #include <QLineEdit>
 

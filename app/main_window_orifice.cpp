@@ -18,7 +18,7 @@ void MainWindow::openOrificeDialog()
     if (!inputs::PositiveNumber(result.zetaText) || !inputs::PositiveNumber(result.diameterText))
         return;
     openZetaPanel();
-    ui_.zetaEdit->setText(result.zetaText);     // with its trailing blank, which the conversion allows
+    ui_.zetaEdit->setText(result.zetaText);       // with its trailing blank, which the conversion allows
     ui_.lengthEdit->setText(QStringLiteral("0")); // the orifice's own loss, without pipe friction
     ui_.diameterEdit->setText(result.diameterText);
     // The new texts take effect at the next exit: at once if this move leaves another input.

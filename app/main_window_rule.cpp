@@ -98,7 +98,8 @@ void MainWindow::writeReadouts()
     QLabel* headLoss = ui_.headLossReadout;
     QLabel* velocity = ui_.velocityReadout;
     headLoss->setText(platform::ShownNumber(headLoss, scale::HeadLossText(results ? result.headLoss : none)));
-    velocity->setText(platform::ShownNumber(velocity, scale::VelocityText(results ? flowState_.Velocity : none)));
+    velocity->setText(
+        platform::ShownNumber(velocity, scale::VelocityText(results ? flowState_.Velocity : none)));
     ui_.flowEdit->setText(FlowBoxText(ui_.flowEdit, flowState_.Flow, unitsM3h_));
 }
 

@@ -19,21 +19,29 @@ struct GlyphCell {
 };
 
 struct PartialFlow {
-    const char* name;         // the button's objectName
-    int numerator;            // the flow is FullFlow × numerator ÷ denominator, in this order
+    const char* name; // the button's objectName
+    int numerator;    // the flow is FullFlow × numerator ÷ denominator, in this order
     int denominator;
     const char* fractionText; // spoken after the bar's caption: "Teilfüllung 1/2"
     const char* key;          // the keyboard shortcut
     int x;                    // place and width on the bar
     int width;
-    int imageWidth;           // the picture's width and its cells
+    int imageWidth; // the picture's width and its cells
     std::array<GlyphCell, 3> cells;
     int cellCount;
 };
 
 inline constexpr std::array<PartialFlow, 12> Table{{
-    {"A", 1, 1, "1/1", "Alt+6", 270, 34, 30,
-     {{{"4", colours::Fuchsia}, {"5", colours::Lime}, {"6", colours::Aqua}}}, 3},
+    {"A",
+     1,
+     1,
+     "1/1",
+     "Alt+6",
+     270,
+     34,
+     30,
+     {{{"4", colours::Fuchsia}, {"5", colours::Lime}, {"6", colours::Aqua}}},
+     3},
     {"B", 5, 6, "5/6", "Alt+5", 248, 20, 16, {{{"5/6", colours::Aqua}}}, 1},
     {"C", 4, 5, "4/5", "Ctrl+4", 226, 20, 16, {{{"4/5", colours::Lime}}}, 1},
     {"D", 3, 4, "3/4", "Ctrl+Alt+3", 204, 20, 16, {{{"3/4", colours::Fuchsia}}}, 1},

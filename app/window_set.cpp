@@ -2,9 +2,9 @@
 
 #include "app/accessibility.h"
 #include "app/main_window.h"
+#include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
-#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/fonts.h"
 

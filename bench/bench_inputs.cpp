@@ -22,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 struct Boxes {
     Boxes()
         : edits{&bench::Control<QLineEdit>("EZeta"), &bench::Control<QLineEdit>("ELaen"),
-                &bench::Control<QLineEdit>("ED"), &bench::Control<QLineEdit>("EQ"), &bench::Control<QLineEdit>("Eny")}
+                &bench::Control<QLineEdit>("ED"), &bench::Control<QLineEdit>("EQ"),
+                &bench::Control<QLineEdit>("Eny")}
     {
         for (std::size_t i = 0; i < edits.size(); ++i)
             texts[i] = edits[i]->text();

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     bench::Shown = windows->mainWindow;
     bench::Shown->show();
     QApplication::setActiveWindow(bench::Shown); // focus moves between its inputs count as exits
-    QApplication::processEvents(); // the first paint draws the rule
+    QApplication::processEvents();               // the first paint draws the rule
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

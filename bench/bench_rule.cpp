@@ -4,8 +4,8 @@
 #include "app/main_window.h"
 #include "bench/bench_support.h"
 #include "hydraulics/flow_model.h"
-#include "scale/geometry.h"
 #include "platform/paint_box.h"
+#include "scale/geometry.h"
 #include "tests/start_state.h"
 
 #include <QTest>
@@ -18,7 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using bench::ReportFrameShare;
-
 
 void BM_DrawScales(benchmark::State& state)
 {

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 class MainWindow;
 

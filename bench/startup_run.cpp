@@ -27,7 +27,8 @@ protected:
     {
         if (event->type() == QEvent::Paint && !posted_) {
             posted_ = true;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -114,8 +114,7 @@ int DefaultRowHeight(int gridHeight, int rows)
 std::array<int, 4> ColumnWidths(int gridWidth)
 {
     const double inner = gridWidth - 8;
-    return {Rounded(0.12 * inner), Rounded(0.64 * inner), Rounded(0.12 * inner),
-            Rounded(0.12 * inner)};
+    return {Rounded(0.12 * inner), Rounded(0.64 * inner), Rounded(0.12 * inner), Rounded(0.12 * inner)};
 }
 
 } // namespace loadunits

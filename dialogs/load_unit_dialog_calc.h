@@ -23,8 +23,8 @@ inline constexpr int FixtureCount = 16;
 enum class DisplayKind { Pattern, Literal };
 
 struct Fixture {
-    int nameOffset;           // text offset of the fixture's name, relative to LanguageBase
-    double loadValue;         // load units of one fixture
+    int nameOffset;   // text offset of the fixture's name, relative to LanguageBase
+    double loadValue; // load units of one fixture
     DisplayKind displayKind;
     std::string_view display; // the pattern ("0.0", "0.00") or the literal text ("16")
     std::int32_t flatCount;   // default count in a flat
@@ -68,7 +68,8 @@ static_assert(CubicMetresPerHour == 0.9);
 // factor · √(n · loadUnitSum) with n read from `dwellings`, in the general form with 3 digits. A demand of
 // 1000 or more is written in plain digits ("1230"). A negative product (pasted minus signs) has no
 // demand and is written "---". Throws ConversionError when `dwellings` is not a number.
-QString DemandText(double factor, const QString& dwellings, float loadUnitSum, const numtext::Separators& sep);
+QString DemandText(double factor, const QString& dwellings, float loadUnitSum,
+                   const numtext::Separators& sep);
 QString DemandText(double factor, const QString& dwellings, float loadUnitSum);
 
 // Grid metrics, rounded halves to even. The row height that lets `rows` rows fill a grid of this outer

@@ -48,7 +48,7 @@ HeadLossResult HeadLoss(const FlowState& state, bool report, double velocity)
     if (c != 0)
         r.lambda = c / std::exp(FrictionExponent * std::log(r.reynolds));
     const double v2 = velocity * velocity;
-    const double friction = v2 * (r.lambda * 1000 / diameter / 2 / Gravity<double>) * state.PipeLength;
+    const double friction = v2 * (r.lambda * 1000 / diameter / 2 / Gravity<double>)*state.PipeLength;
     const double local = v2 * state.ZetaSum / 2 / Gravity<double>;
     r.headLoss = local + friction;
     if (report)

@@ -12,13 +12,13 @@
 namespace hydraulics {
 
 struct FlowState {
-    float Diameter = 0;    // mm
-    float Viscosity = 0;   // mm²/s
-    float PipeLength = 0;  // m
-    float ZetaSum = 0;     // sum of local loss coefficients
-    float Velocity = 0;    // m/s
-    float Flow = 0;        // m³/h, whatever unit the screen shows
-    float FullFlow = 0;    // m³/h, the 100 % of the partial-flow buttons
+    float Diameter = 0;              // mm
+    float Viscosity = 0;             // mm²/s
+    float PipeLength = 0;            // m
+    float ZetaSum = 0;               // sum of local loss coefficients
+    float Velocity = 0;              // m/s
+    float Flow = 0;                  // m³/h, whatever unit the screen shows
+    float FullFlow = 0;              // m³/h, the 100 % of the partial-flow buttons
     std::uint8_t RoughnessClass = 0; // 1 (smoothest) to 4 (roughest)
 };
 
@@ -43,9 +43,9 @@ enum class ReynoldsBand {
 ReynoldsBand JudgeReynolds(double reynolds);
 
 struct HeadLossResult {
-    double headLoss = 0;  // m
+    double headLoss = 0; // m
     double reynolds = 0;
-    double lambda = 0;    // friction factor
+    double lambda = 0; // friction factor
     // Set only when the caller asked for a report: the warning the main window must show.
     std::optional<ReynoldsBand> band;
 };

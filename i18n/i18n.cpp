@@ -138,7 +138,8 @@ void ApplyComponentText(int base, QObject* component)
     if (auto* window = qobject_cast<platform::Form*>(control)) {
         window->setWindowTitle(text);
         SetCharset(window);
-    } else if (auto* label = qobject_cast<QLabel*>(control); label && !qobject_cast<platform::StaticText*>(label)) {
+    } else if (auto* label = qobject_cast<QLabel*>(control);
+               label && !qobject_cast<platform::StaticText*>(label)) {
         label->setText(text);
         if (label->property("AutoSize").toBool())
             label->adjustSize();

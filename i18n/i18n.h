@@ -23,9 +23,9 @@ struct ScreenFont {
 };
 
 struct LanguageState {
-    int LanguageBase = 0;     // 10000 + 1000 · n of the language last applied; 0 before the first
-    int LanguageCharset = 0;  // character set of that language
-    QString HelpFile;         // "brisvane-<English name>.hlp"
+    int LanguageBase = 0;    // 10000 + 1000 · n of the language last applied; 0 before the first
+    int LanguageCharset = 0; // character set of that language
+    QString HelpFile;        // "brisvane-<English name>.hlp"
     ScreenFont HintFont, MenuFont, IconFont;
 };
 

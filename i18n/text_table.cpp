@@ -118,32 +118,40 @@ static_assert(std::adjacent_find(std::begin(kRows), std::end(kRows),
               "rows must be sorted by offset, each offset once");
 
 // The UTF-8 text of an id, or nullptr when the table has no entry for it.
-const char* Find(int id) {
-    if (id == kLanguageCountId) return kLanguageCount;
+const char* Find(int id)
+{
+    if (id == kLanguageCountId)
+        return kLanguageCount;
     const int count = static_cast<int>(kLanguages.size());
     if (id > kLanguageNameId && id <= kLanguageNameId + count)
         return kLanguages[id - kLanguageNameId - 1].name;
-    if (id > kCharsetId && id <= kCharsetId + count) return kLanguages[id - kCharsetId - 1].charset;
-    if (id < kFirstLanguageBase || id >= kFirstLanguageBase + count * kLanguageBlockSize) return nullptr;
+    if (id > kCharsetId && id <= kCharsetId + count)
+        return kLanguages[id - kCharsetId - 1].charset;
+    if (id < kFirstLanguageBase || id >= kFirstLanguageBase + count * kLanguageBlockSize)
+        return nullptr;
 
     const int language = (id - kFirstLanguageBase) / kLanguageBlockSize;
     const int offset = (id - kFirstLanguageBase) % kLanguageBlockSize;
     const auto row = std::lower_bound(std::begin(kRows), std::end(kRows), offset,
                                       [](const Row& r, int value) { return r.offset < value; });
-    if (row == std::end(kRows) || row->offset != offset) return nullptr;
+    if (row == std::end(kRows) || row->offset != offset)
+        return nullptr;
     return row->text[language];
 }
 
 } // namespace
 
-QString LoadText(int id) {
+QString LoadText(int id)
+{
     const char* text = Find(id);
     return text ? QString::fromUtf8(text) : QString();
 }
 
-int LoadNumber(int id) {
+int LoadNumber(int id)
+{
     const char* text = Find(id);
-    if (!text) return 0;
+    if (!text)
+        return 0;
     const char* end = text + std::strlen(text);
     int value = 0;
     const auto [last, error] = std::from_chars(text, end, value);

@@ -140,7 +140,8 @@ QRect Canvas::textOut(int x, int y, const QString& text)
     KnownText& rendered = known(text);
     const int w = rendered.width;
     const int h = metrics_.height();
-    const QRect cell = textAlign_ == TextAlign::BottomCenter ? QRect(x - w / 2, y - h, w, h) : QRect(x, y, w, h);
+    const QRect cell =
+        textAlign_ == TextAlign::BottomCenter ? QRect(x - w / 2, y - h, w, h) : QRect(x, y, w, h);
     if (image_.isNull() || w <= 0)
         return cell;
     if (rendered.cell.isNull() || rendered.pen != penColor_.rgb() || rendered.brush != brushColor_.rgb()) {
@@ -168,8 +169,8 @@ void Canvas::copyRect(const QPoint& to, const QImage& source, const QRect& from)
         return;
     QPainter& p = painter();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QRect(to, from.size()), source, QRectF(from.topLeft() * source.devicePixelRatio(),
-                                                        from.size() * source.devicePixelRatio()));
+    p.drawImage(QRect(to, from.size()), source,
+                QRectF(from.topLeft() * source.devicePixelRatio(), from.size() * source.devicePixelRatio()));
 }
 
 QColor Canvas::pixel(int x, int y) const

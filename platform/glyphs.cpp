@@ -28,16 +28,16 @@ QColor PaletteColour(char letter)
     case 'w': return colours::White;
     case 'g': return colours::Gray;
     case 's': return colours::Silver;
-    case 'd': return QColor(96, 48, 0);      // dark brown
-    case 'b': return QColor(160, 90, 30);    // brown
-    case 'o': return QColor(208, 148, 80);   // light brown
-    case 'y': return QColor(255, 204, 0);    // brass
+    case 'd': return QColor(96, 48, 0);    // dark brown
+    case 'b': return QColor(160, 90, 30);  // brown
+    case 'o': return QColor(208, 148, 80); // light brown
+    case 'y': return QColor(255, 204, 0);  // brass
     case 'r': return QColor(224, 0, 0);
-    case 'n': return colours::Navy;      // navy
-    case 'u': return QColor(64, 144, 232);   // sea blue
+    case 'n': return colours::Navy;        // navy
+    case 'u': return QColor(64, 144, 232); // sea blue
     case 'c': return colours::Aqua;
-    case 'G': return QColor(0, 144, 0);      // land green
-    case 't': return colours::Teal;    // teal
+    case 'G': return QColor(0, 144, 0); // land green
+    case 't': return colours::Teal;     // teal
     default: return {};
     }
 }
@@ -85,6 +85,8 @@ platform::GlyphPainter ArtGlyph(Art art)
     };
 }
 
+// Pixel pictures, one string a row: kept as drawn.
+// clang-format off
 const Art DoorArt = {
     "..dd............",
     "..doddddddddddd.",
@@ -248,11 +250,20 @@ const Art ResetArt = {
     "......tttt......",
     "................",
 };
+// clang-format on
 
 // Digits of a 3 × 5 pixel font, one bit per pixel, rows top to bottom, the high bit on the left.
 constexpr std::array<std::array<std::uint8_t, 5>, 10> DigitRows = {{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 7, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
 }};
 
 // Draws a digit with its top-left corner at (x, y), each font pixel `scale` logical pixels square.
@@ -292,28 +303,56 @@ void DrawCell(QPainter& p, const QRect& cell, const QString& text, const QColor&
 
 } // namespace
 
-platform::GlyphPainter Door() { return ArtGlyph(DoorArt); }
-platform::GlyphPainter TwoSquares() { return ArtGlyph(SquaresArt); }
-platform::GlyphPainter PipeBend() { return ArtGlyph(PipeBendArt); }
-platform::GlyphPainter Orifice() { return ArtGlyph(OrificeArt); }
-platform::GlyphPainter CircledSymbol() { return ArtGlyph(CircledSigmaArt); }
-platform::GlyphPainter Globe() { return ArtGlyph(GlobeArt); }
-platform::GlyphPainter QuestionMark() { return ArtGlyph(QuestionArt); }
-platform::GlyphPainter UpArrow() { return ArtGlyph(UpArrowArt); }
-platform::GlyphPainter Reset() { return ArtGlyph(ResetArt); }
+platform::GlyphPainter Door()
+{
+    return ArtGlyph(DoorArt);
+}
+platform::GlyphPainter TwoSquares()
+{
+    return ArtGlyph(SquaresArt);
+}
+platform::GlyphPainter PipeBend()
+{
+    return ArtGlyph(PipeBendArt);
+}
+platform::GlyphPainter Orifice()
+{
+    return ArtGlyph(OrificeArt);
+}
+platform::GlyphPainter CircledSymbol()
+{
+    return ArtGlyph(CircledSigmaArt);
+}
+platform::GlyphPainter Globe()
+{
+    return ArtGlyph(GlobeArt);
+}
+platform::GlyphPainter QuestionMark()
+{
+    return ArtGlyph(QuestionArt);
+}
+platform::GlyphPainter UpArrow()
+{
+    return ArtGlyph(UpArrowArt);
+}
+platform::GlyphPainter Reset()
+{
+    return ArtGlyph(ResetArt);
+}
 
 platform::GlyphPainter Fractions(std::vector<FractionCell> cells, int imageWidth)
 {
     return [cells = std::move(cells), imageWidth](QPainter& p, const QRect& area, GlyphState state) {
         if (cells.empty())
             return;
-        const QRect image(area.left() + (area.width() - imageWidth) / 2, area.top() + (area.height() - 16) / 2,
-                          imageWidth, 16);
+        const QRect image(area.left() + (area.width() - imageWidth) / 2,
+                          area.top() + (area.height() - 16) / 2, imageWidth, 16);
         const bool olive = state == GlyphState::Disabled || state == GlyphState::Pressed;
         const QColor ink = state == GlyphState::Down ? colours::Yellow : colours::Black;
         const int n = int(cells.size());
         p.save();
-        p.setClipRect(area & image, Qt::IntersectClip); // a narrow button cuts the picture, as a bitmap would be cut
+        p.setClipRect(area & image,
+                      Qt::IntersectClip); // a narrow button cuts the picture, as a bitmap would be cut
         for (int i = 0; i < n; ++i) {
             const int x0 = image.left() + i * imageWidth / n;
             const int x1 = image.left() + (i + 1) * imageWidth / n;

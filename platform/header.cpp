@@ -49,7 +49,8 @@ void Header::paintEvent(QPaintEvent*)
         if (r.width() <= 0)
             continue;
         DrawBevel(p, r, Bevel::Raised);
-        p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, r == first ? texts_[0] : texts_[1]);
+        p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   r == first ? texts_[0] : texts_[1]);
     }
 }
 

@@ -64,7 +64,8 @@ QStringList HelpFolders()
     QStringList folders;
     if (!FirstHelpFolder().isEmpty())
         folders << FirstHelpFolder();
-    folders << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/brisvane/help"))
+    folders << QDir(QCoreApplication::applicationDirPath())
+                   .absoluteFilePath(QStringLiteral("../share/brisvane/help"))
             << QStringLiteral(BRISVANE_INSTALL_HELP_DIR);
     return folders;
 }

@@ -47,7 +47,8 @@ class CellEditorDelegate : public QStyledItemDelegate {
 public:
     explicit CellEditorDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
@@ -74,7 +75,8 @@ public:
             model->setData(index, text);
     }
 
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override
     {
         editor->setGeometry(option.rect);
     }
@@ -100,16 +102,14 @@ protected:
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            return grid_->navigate(key->key(), key->modifiers());
+        case Qt::Key_PageDown: return grid_->navigate(key->key(), key->modifiers());
         case Qt::Key_Left:
         case Qt::Key_Home:
             return (ctrl || AtLeftSide(editor)) && grid_->navigate(key->key(), key->modifiers());
         case Qt::Key_Right:
         case Qt::Key_End:
             return (ctrl || AtRightSide(editor)) && grid_->navigate(key->key(), key->modifiers());
-        default:
-            return false;
+        default: return false;
         }
     }
 

@@ -10,7 +10,6 @@
 
 using namespace hydraulics;
 
-
 TEST(FlowModel, VelocityAndFlowAtFiftyMillimetres)
 {
     const FlowState s = StartState();
@@ -33,9 +32,15 @@ TEST(FlowModel, FlowAndVelocityRoundTrip)
 
 TEST(FlowModel, HeadLossAtStartForEachRoughnessClass)
 {
-    struct Case { std::uint8_t cls; double lambda; double h; };
-    const Case cases[] = {
-        {1, 0.021596, 2.2014}, {2, 0.025271, 2.5761}, {3, 0.031015, 3.1616}, {4, 0.034461, 3.5128}};
+    struct Case {
+        std::uint8_t cls;
+        double lambda;
+        double h;
+    };
+    const Case cases[] = {{1, 0.021596, 2.2014},
+                          {2, 0.025271, 2.5761},
+                          {3, 0.031015, 3.1616},
+                          {4, 0.034461, 3.5128}};
     for (const Case& c : cases) {
         FlowState s = StartState();
         s.RoughnessClass = c.cls;
@@ -79,13 +84,21 @@ TEST(FlowModel, ReportOnlyWhenAsked)
 
 TEST(FlowModel, ReynoldsBandsAreClosedAtTheirLimits)
 {
-    struct Case { double re; ReynoldsBand band; };
+    struct Case {
+        double re;
+        ReynoldsBand band;
+    };
     const Case cases[] = {
-        {8000, ReynoldsBand::Trusted},        {3000000, ReynoldsBand::Trusted},
-        {50000, ReynoldsBand::Trusted},       {7999.9, ReynoldsBand::Inaccurate},
-        {3000000.5, ReynoldsBand::Inaccurate}, {2300, ReynoldsBand::Inaccurate},
-        {10000000, ReynoldsBand::Inaccurate}, {2299, ReynoldsBand::Unusable},
-        {10000000.5, ReynoldsBand::Unusable}, {0, ReynoldsBand::Unusable},
+        {8000, ReynoldsBand::Trusted},
+        {3000000, ReynoldsBand::Trusted},
+        {50000, ReynoldsBand::Trusted},
+        {7999.9, ReynoldsBand::Inaccurate},
+        {3000000.5, ReynoldsBand::Inaccurate},
+        {2300, ReynoldsBand::Inaccurate},
+        {10000000, ReynoldsBand::Inaccurate},
+        {2299, ReynoldsBand::Unusable},
+        {10000000.5, ReynoldsBand::Unusable},
+        {0, ReynoldsBand::Unusable},
         {std::numeric_limits<double>::quiet_NaN(), ReynoldsBand::Unusable},
         {std::numeric_limits<double>::infinity(), ReynoldsBand::Unusable},
     };

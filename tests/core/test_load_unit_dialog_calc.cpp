@@ -44,9 +44,9 @@ std::array<int, FixtureCount> PresetCounts(std::uint8_t type)
 
 TEST(LoadUnitsCalc, LoadValuesAsTheGridShowsThem)
 {
-    const char* comma[FixtureCount] = {"1,0", "2,5", "16", "36",  "0,25", "0,5", "1,0", "1,0",
+    const char* comma[FixtureCount] = {"1,0", "2,5", "16",  "36",  "0,25", "0,5", "1,0", "1,0",
                                        "0,5", "1,0", "2,5", "0,5", "1,0",  "6,0", "11",  "2,5"};
-    const char* point[FixtureCount] = {"1.0", "2.5", "16", "36",  "0.25", "0.5", "1.0", "1.0",
+    const char* point[FixtureCount] = {"1.0", "2.5", "16",  "36",  "0.25", "0.5", "1.0", "1.0",
                                        "0.5", "1.0", "2.5", "0.5", "1.0",  "6.0", "11",  "2.5"};
     for (int r = 1; r <= FixtureCount; ++r) {
         EXPECT_EQ(Utf8(LoadValueText(r, kComma)), comma[r - 1]) << "row " << r;
@@ -86,7 +86,8 @@ TEST(LoadUnitsCalc, RowTotalIsCountTimesLoadValueInTheShortestForm)
         {"3", "0.25", &kPoint, "0.75"}, {"0,1", "1,0", &kComma, "0,1"}, // a pasted fraction is still a number
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8(RowTotalText(QString::fromUtf8(c.count), QString::fromUtf8(c.loadValue), *c.sep)), c.total)
+        EXPECT_EQ(Utf8(RowTotalText(QString::fromUtf8(c.count), QString::fromUtf8(c.loadValue), *c.sep)),
+                  c.total)
             << c.count << " x " << c.loadValue;
 }
 
@@ -99,9 +100,7 @@ TEST(LoadUnitsCalc, RowTotalOfATextThatIsNoNumberFailsWithThatText)
         const char* culprit;
     };
     const std::vector<Case> cases = {
-        {"abc", "1,0", &kComma, "abc"},
-        {"", "1,0", &kComma, ""},
-        {"1", "", &kComma, ""},
+        {"abc", "1,0", &kComma, "abc"}, {"", "1,0", &kComma, ""}, {"1", "", &kComma, ""},
         {"2", "2,5", &kPoint, "2,5"}, // a load value written with a comma under a decimal point
         {"x", "y", &kComma, "x"},     // the count is read first
     };

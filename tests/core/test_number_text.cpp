@@ -17,7 +17,8 @@ namespace {
 const Separators kComma{u',', u'.'}; // German
 const Separators kPoint{u'.', u','}; // English
 
-std::string Utf8(const QString& text) {
+std::string Utf8(const QString& text)
+{
     return text.toStdString();
 }
 
@@ -31,7 +32,8 @@ struct PatternCase {
     const char* withPoint; // decimal point, comma between thousands
 };
 
-TEST(FormatPattern, ReadoutAndTablePatterns) {
+TEST(FormatPattern, ReadoutAndTablePatterns)
+{
     const std::vector<PatternCase> cases = {
         // Velocity readout "  #0.00 " and flow readout "  #0.00" / " ###0.0".
         {7.0686, "  #0.00", "  7,07", "  7.07"},
@@ -89,7 +91,8 @@ TEST(FormatPattern, ReadoutAndTablePatterns) {
     }
 }
 
-TEST(FormatPattern, ReynoldsNumber) {
+TEST(FormatPattern, ReynoldsNumber)
+{
     // clang-format off
     const std::vector<PatternCase> cases = {
         {1500, "#,000E-00", "1.500E00", "1,500E00"},
@@ -128,7 +131,8 @@ struct FormCase {
     const char* expected;
 };
 
-TEST(FormatFixed, RoundsHalvesAwayFromZero) {
+TEST(FormatFixed, RoundsHalvesAwayFromZero)
+{
     // clang-format off
     const std::vector<FormCase> cases = {
         {2.5, 0, "3"},
@@ -160,7 +164,8 @@ TEST(FormatFixed, RoundsHalvesAwayFromZero) {
     EXPECT_EQ(Utf8(FormatFixed(-2.5, 1, kPoint)), "-2.5");
 }
 
-TEST(FormatGeneral, SignificantDigitsWithoutTrailingZeros) {
+TEST(FormatGeneral, SignificantDigitsWithoutTrailingZeros)
+{
     const std::vector<FormCase> cases = {
         {0.59947, 3, "0,599"},
         {-0.59947, 3, "-0,599"},
@@ -189,7 +194,8 @@ TEST(FormatGeneral, SignificantDigitsWithoutTrailingZeros) {
     EXPECT_EQ(Utf8(FormatGeneral(0.59947, 3, kPoint)), "0.599");
 }
 
-TEST(FormatShortest, FifteenSignificantDigits) {
+TEST(FormatShortest, FifteenSignificantDigits)
+{
     const std::vector<std::pair<double, const char*>> cases = {
         {0.02, "0,02"},
         {900, "900"},
@@ -213,7 +219,8 @@ TEST(FormatShortest, FifteenSignificantDigits) {
     EXPECT_EQ(Utf8(FormatShortest(0.02, kPoint)), "0.02");
 }
 
-TEST(NumberFormats, ExtremeValuesAreWrittenInFull) {
+TEST(NumberFormats, ExtremeValuesAreWrittenInFull)
+{
     const QString huge = FormatPattern(1e300, "0.00", kComma);
     EXPECT_EQ(huge.size(), 301 + 3);
     EXPECT_EQ(StrToFloat(huge, kComma), 1e300);
@@ -229,7 +236,8 @@ TEST(NumberFormats, ExtremeValuesAreWrittenInFull) {
     EXPECT_EQ(FormatFixed(-DBL_MAX, 2, kComma).size(), 1 + 309 + 3);
 }
 
-TEST(NumberFormats, NonFiniteValuesGiveDashes) {
+TEST(NumberFormats, NonFiniteValuesGiveDashes)
+{
     for (const double value :
          {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
           -std::numeric_limits<double>::infinity()}) {
@@ -244,7 +252,8 @@ TEST(NumberFormats, NonFiniteValuesGiveDashes) {
 // ---------------------------------------------------------------------------------------------
 // Text to number
 
-TEST(StrToFloat, AcceptsTheNumberGrammar) {
+TEST(StrToFloat, AcceptsTheNumberGrammar)
+{
     const std::vector<std::pair<const char*, double>> cases = {
         {"2,5", 2.5},
         {" 2,5 ", 2.5},
@@ -275,7 +284,8 @@ TEST(StrToFloat, AcceptsTheNumberGrammar) {
     EXPECT_EQ(StrToFloat(".", kPoint), 0.0);
 }
 
-TEST(StrToFloat, RejectsEverythingElse) {
+TEST(StrToFloat, RejectsEverythingElse)
+{
     const std::vector<const char*> withComma = {
         "",      " ",     "\t",    "abc",   "1e",  "1e+",   "e5",     ",e5",
         "1,2,3", "1.5",   "1.000", "--1",   "+-1", "-,",    "+,",     "1 2",
@@ -289,7 +299,8 @@ TEST(StrToFloat, RejectsEverythingElse) {
     EXPECT_THROW(StrToFloat(std::string(400, '9').c_str(), kComma), ConversionError);
 }
 
-TEST(StrToFloat, ErrorKeepsTheTextAndNamesIt) {
+TEST(StrToFloat, ErrorKeepsTheTextAndNamesIt)
+{
     try {
         StrToFloat(QString::fromUtf8(" 1,5ä "), kComma);
         FAIL() << "no ConversionError";
@@ -300,7 +311,8 @@ TEST(StrToFloat, ErrorKeepsTheTextAndNamesIt) {
     }
 }
 
-TEST(StrToFloat32, MustFitAFloat) {
+TEST(StrToFloat32, MustFitAFloat)
+{
     const std::vector<std::pair<const char*, float>> cases = {
         {"0,1", 0.1f},
         {"0,005", 0.005f},
@@ -329,14 +341,15 @@ TEST(StrToFloat32, MustFitAFloat) {
 // The overloads without separators follow the default locale at each call.
 
 class CurrentLocale : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { QLocale::setDefault(saved_); }
 
-  private:
+private:
     QLocale saved_;
 };
 
-TEST_F(CurrentLocale, FollowsAChangeOfTheDefault) {
+TEST_F(CurrentLocale, FollowsAChangeOfTheDefault)
+{
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(Separators::current().decimal, u',');
     EXPECT_EQ(Separators::current().thousands, u'.');

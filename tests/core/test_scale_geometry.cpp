@@ -17,7 +17,6 @@ constexpr int W = 250;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-
 // The ticks of the flow row (1 … 900 of the unit shown) that fall inside the 520-pixel box.
 std::map<int, int> FlowTicksInBox(const scale::RowScale& row)
 {
@@ -37,9 +36,19 @@ TEST(RoundPixel, RoundsHalvesToEvenAndClamps)
         long double in;
         int out;
     } cases[] = {
-        {0.5L, 0},   {1.5L, 2},    {2.5L, 2},          {-0.5L, 0},          {-1.5L, -2},
-        {-2.5L, -2}, {2.4999L, 2}, {47.68L, 48},       {1e30L, PixelLimit}, {-1e30L, -PixelLimit},
-        {Inf, PixelLimit},         {-Inf, -PixelLimit}, {PixelLimit + 0.4L, PixelLimit},
+        {0.5L, 0},
+        {1.5L, 2},
+        {2.5L, 2},
+        {-0.5L, 0},
+        {-1.5L, -2},
+        {-2.5L, -2},
+        {2.4999L, 2},
+        {47.68L, 48},
+        {1e30L, PixelLimit},
+        {-1e30L, -PixelLimit},
+        {Inf, PixelLimit},
+        {-Inf, -PixelLimit},
+        {PixelLimit + 0.4L, PixelLimit},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scale::RoundPixel(c.in), c.out) << static_cast<double>(c.in);
@@ -93,7 +102,7 @@ TEST(FlowRow, FiftyMillimetresInBothUnits)
         int n;
         int x;
     } cases[] = {
-        {true, 1, 48},   {true, 10, 298},  {true, 70, 509}, {true, 80, 523},
+        {true, 1, 48},   {true, 10, 298},  {true, 70, 509},  {true, 80, 523},
         {false, 1, 187}, {false, 10, 437}, {false, 20, 512}, {false, 30, 556},
     };
     for (const auto& c : cases) {
@@ -203,7 +212,7 @@ TEST_F(ReadoutText, HeadLossSwitchesPatternAtOneHundred)
         double h;
         const char* text;
     } cases[] = {
-        {3.1616, "3,2  "}, {0.04, "0,0  "}, {99.94, "99,9  "}, {99.96, "100,0  "},
+        {3.1616, "3,2  "}, {0.04, "0,0  "},   {99.94, "99,9  "},   {99.96, "100,0  "},
         {100, "100   "},   {100.4, "100   "}, {1234.5, "1235   "},
     };
     for (const auto& c : cases)
@@ -217,8 +226,8 @@ TEST_F(ReadoutText, FlowShowsTwoDecimalsBelowTenOfItsUnit)
         bool unitsM3h;
         const char* text;
     } cases[] = {
-        {7.0686, true, "  7,07"}, {7.0686, false, "  1,96"}, {12.5, true, " 12,5"},
-        {9.99, true, "  9,99"},   {45, false, " 12,5"},      {36, false, " 10,0"},
+        {7.0686, true, "  7,07"}, {7.0686, false, "  1,96"},  {12.5, true, " 12,5"},
+        {9.99, true, "  9,99"},   {45, false, " 12,5"},       {36, false, " 10,0"},
         {9.999, true, "  10,00"}, {1234.56, true, " 1234,6"},
     };
     for (const auto& c : cases)
@@ -299,7 +308,11 @@ TEST(LabelInsideBox, LabelMustLieWhollyInsideTheBox)
 
 TEST(ReadoutTexts, ReynoldsText)
 {
-    struct Case { double re; const char* comma; const char* german; };
+    struct Case {
+        double re;
+        const char* comma;
+        const char* german;
+    };
     const Case cases[] = {
         {1500, " Re = 1,500E00", " Re = 1.500E00"},
         {2299, " Re = 2,299E00", " Re = 2.299E00"},

@@ -17,11 +17,12 @@ constexpr int kRussian = 13000;
 constexpr int kBases[] = {kGerman, kEnglish, kRussian};
 
 class TextTable : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { QLocale::setDefault(QLocale::c()); }
 };
 
-bool HasCyrillic(const QString& text) {
+bool HasCyrillic(const QString& text)
+{
     return std::any_of(text.begin(), text.end(),
                        [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
 }
@@ -89,14 +90,16 @@ const Expected kSpotChecks[] = {
     {kRussian + 920, "Промышленная мойка"},
 };
 
-TEST_F(TextTable, SpotChecksAcrossLanguagesAndGroups) {
+TEST_F(TextTable, SpotChecksAcrossLanguagesAndGroups)
+{
     for (const Expected& e : kSpotChecks) {
         SCOPED_TRACE(e.id);
         EXPECT_EQ(i18n::LoadText(e.id), QString::fromUtf8(e.text));
     }
 }
 
-TEST_F(TextTable, IdsWithoutEntryAreEmpty) {
+TEST_F(TextTable, IdsWithoutEntryAreEmpty)
+{
     const int missing[] = {0,           -1,           999,          1004,         2000,
                            2004,        4000,         10000,        10001,        kGerman,
                            kGerman + 2, kEnglish + 2, kRussian + 2, kGerman + 35, kRussian + 999,
@@ -108,7 +111,8 @@ TEST_F(TextTable, IdsWithoutEntryAreEmpty) {
     }
 }
 
-TEST_F(TextTable, NumericEntries) {
+TEST_F(TextTable, NumericEntries)
+{
     EXPECT_EQ(i18n::LoadNumber(1000), 3);
     EXPECT_EQ(i18n::LoadNumber(2001), 0);
     EXPECT_EQ(i18n::LoadNumber(2003), 204);
@@ -117,7 +121,8 @@ TEST_F(TextTable, NumericEntries) {
     EXPECT_EQ(i18n::LoadNumber(kGerman + 1), 0);
 }
 
-TEST_F(TextTable, EveryLanguageHasANameAndCharset) {
+TEST_F(TextTable, EveryLanguageHasANameAndCharset)
+{
     const int count = i18n::LoadNumber(1000);
     ASSERT_EQ(count, 3);
     std::set<QString> names;
@@ -130,14 +135,17 @@ TEST_F(TextTable, EveryLanguageHasANameAndCharset) {
     EXPECT_EQ(names.size(), 3u);
 }
 
-std::vector<int> NonEmptyOffsets(int base) {
+std::vector<int> NonEmptyOffsets(int base)
+{
     std::vector<int> offsets;
     for (int offset = 0; offset < 1000; ++offset)
-        if (!i18n::LoadText(base + offset).isEmpty()) offsets.push_back(offset);
+        if (!i18n::LoadText(base + offset).isEmpty())
+            offsets.push_back(offset);
     return offsets;
 }
 
-TEST_F(TextTable, LanguagesFillExactlyTheSameOffsets) {
+TEST_F(TextTable, LanguagesFillExactlyTheSameOffsets)
+{
     std::vector<int> expected;
     for (int o = 1; o <= 33; o += 2)
         expected.push_back(o);
@@ -156,7 +164,8 @@ TEST_F(TextTable, LanguagesFillExactlyTheSameOffsets) {
     }
 }
 
-TEST_F(TextTable, DwellingTypeListHasTwoItemsPerLanguage) {
+TEST_F(TextTable, DwellingTypeListHasTwoItemsPerLanguage)
+{
     for (int base : kBases) {
         SCOPED_TRACE(base);
         const QStringList items = i18n::LoadText(base + 211).split(QLatin1Char('\n'));
@@ -166,7 +175,8 @@ TEST_F(TextTable, DwellingTypeListHasTwoItemsPerLanguage) {
     }
 }
 
-TEST_F(TextTable, RussianTextsAreCyrillicAndOthersAreNot) {
+TEST_F(TextTable, RussianTextsAreCyrillicAndOthersAreNot)
+{
     for (int offset : NonEmptyOffsets(kRussian)) {
         SCOPED_TRACE(offset);
         const bool title = offset == 1; // the program's name, the same in every language
@@ -176,11 +186,13 @@ TEST_F(TextTable, RussianTextsAreCyrillicAndOthersAreNot) {
     }
 }
 
-TEST_F(TextTable, NoStrayCarriageReturnOrPadding) {
+TEST_F(TextTable, NoStrayCarriageReturnOrPadding)
+{
     int entries = 0;
     for (int id = 0; id <= 0xFFFF; ++id) {
         const QString text = i18n::LoadText(id);
-        if (text.isEmpty()) continue;
+        if (text.isEmpty())
+            continue;
         ++entries;
         SCOPED_TRACE(id);
         EXPECT_FALSE(text.contains(QLatin1Char('\r')));

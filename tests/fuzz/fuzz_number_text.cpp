@@ -9,7 +9,8 @@
 
 namespace {
 
-const char* const Patterns[] = {"0.00", "0.0", "#0.0  ", "##0   ", "  #0.00 ", "  #0.00", " ###0.0", "#,000E-00"};
+const char* const Patterns[] = {"0.00",     "0.0",     "#0.0  ",  "##0   ",
+                                "  #0.00 ", "  #0.00", " ###0.0", "#,000E-00"};
 
 void CheckFormatting(double value, const numtext::Separators& sep)
 {

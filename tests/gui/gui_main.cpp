@@ -12,7 +12,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::UseHelpFolder(QStringLiteral(BRISVANE_SOURCE_HELP_DIR)); // the documents as written, not installed
+    platform::UseHelpFolder(
+        QStringLiteral(BRISVANE_SOURCE_HELP_DIR)); // the documents as written, not installed
     ::testing::InitGoogleTest(&argc, argv);
     InstallModalWatchdog();
     return RUN_ALL_TESTS();

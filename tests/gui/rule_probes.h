@@ -65,7 +65,6 @@ inline bool AllWhite(const platform::Canvas& c, const QRect& area)
     return true;
 }
 
-
 inline bool ShowsNoNumberWord(const QString& text)
 {
     return !text.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&

@@ -2,9 +2,9 @@
 // its caption, value and unit, at start, after a change and after the unit toggle, in the language in force.
 #include "tests/gui/window_fixture.h"
 
+#include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
-#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/header.h"
 #include "platform/panel.h"
@@ -89,7 +89,7 @@ TEST_F(AccessibilityTest, ReadoutsAreHeardWithCaptionValueAndUnit)
     enterFlow(QStringLiteral("1"));
     EXPECT_EQ(Name(velocityReadout), QStringLiteral("Geschwindigk. 0,14 m/s"));
     EXPECT_EQ(Name(headLossReadout), QStringLiteral("Druckverlust ") + headLossReadout->text().simplified() +
-                                    QStringLiteral(" m pro 100 m"));
+                                         QStringLiteral(" m pro 100 m"));
 }
 
 TEST_F(EnglishAccessibilityTest, ReadoutsAreHeardInTheLanguageInForce)
@@ -157,8 +157,8 @@ TEST_F(AccessibilityTest, StatusHeaderIsReadWithItsWarning)
     clickInto(viscosityEdit);
     typeInto(viscosityEdit, QStringLiteral("100")); // Re 500: unusable, with the Reynolds number
     clickInto(diameterEdit);
-    EXPECT_EQ(header->text(QAccessible::Name),
-              QStringLiteral("Ergebnis technisch nicht verwertbar ! ") + statusHeader->sectionText(1).simplified());
+    EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("Ergebnis technisch nicht verwertbar ! ") +
+                                                   statusHeader->sectionText(1).simplified());
     EXPECT_FALSE(statusHeader->sectionText(1).isEmpty());
 }
 
@@ -192,18 +192,29 @@ TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
 
 TEST_F(AccessibilityTest, ListsAndBoxesAreLabelledByTheirLabels)
 {
-    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")), QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")->accessibleName(), QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(Description(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")), QStringLiteral("Setzt Standardwerte für Anz."));
-    EXPECT_EQ(Name(find<QWidget>(windows->loadUnitDialog, "StringGrid1")), QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->languageDialog, "ComboBox1")), QStringLiteral("New Language:"));
+    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")),
+              QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")->accessibleName(),
+              QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(Description(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")),
+              QStringLiteral("Setzt Standardwerte für Anz."));
+    EXPECT_EQ(Name(find<QWidget>(windows->loadUnitDialog, "StringGrid1")),
+              QStringLiteral("Belastungswerte / Wohneinheit"));
+    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->languageDialog, "ComboBox1")),
+              QStringLiteral("New Language:"));
     EXPECT_EQ(LabelledBy(diameterEdit), QStringLiteral("Innendurchm."));
-    EXPECT_EQ(LabelledBy(find<QLineEdit>(windows->loadUnitDialog, "Einheiten")), QStringLiteral("Wohneinheiten"));
+    EXPECT_EQ(LabelledBy(find<QLineEdit>(windows->loadUnitDialog, "Einheiten")),
+              QStringLiteral("Wohneinheiten"));
 }
 
 TEST_F(WindowTest, InputsAndReadoutsAreNamedInTheLanguageInForce)
 {
-    struct Case { int language; const char* flowName; const char* flowUnit; const char* exitName; };
+    struct Case {
+        int language;
+        const char* flowName;
+        const char* flowUnit;
+        const char* exitName;
+    };
     const Case cases[] = {{1, "Förderstrom", "m³/h", "Beenden"},
                           {2, "Capacity", "m3/h", "Quit"},
                           {3, "Расход", "м3/ч", "Выход"}};
@@ -218,17 +229,19 @@ TEST_F(WindowTest, InputsAndReadoutsAreNamedInTheLanguageInForce)
 
 TEST_F(WindowTest, EveryInputReadoutAndButtonHasAnAccessibleName)
 {
-    for (QWidget* window : std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog, windows->loadUnitDialog, windows->languageDialog}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             mainWindow, windows->orificeDialog, windows->loadUnitDialog, windows->languageDialog}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w->window() != window || w->objectName().isEmpty())
                 continue;
             const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                                qobject_cast<QAbstractButton*>(w) || qobject_cast<platform::SpinButton*>(w);
-            const bool readout = qobject_cast<platform::StaticText*>(w) || w == velocityReadout || w == headLossReadout ||
-                                 w == roughnessReadout || w == unitToggle;
+            const bool readout = qobject_cast<platform::StaticText*>(w) || w == velocityReadout ||
+                                 w == headLossReadout || w == roughnessReadout || w == unitToggle;
             if (!input && !readout)
                 continue;
-            EXPECT_FALSE(Name(w).isEmpty()) << window->objectName().toStdString() << "." << w->objectName().toStdString();
+            EXPECT_FALSE(Name(w).isEmpty())
+                << window->objectName().toStdString() << "." << w->objectName().toStdString();
         }
     }
 }

@@ -4,9 +4,9 @@
 // titles fit their title bars. Widths are measured with the control's own font.
 #include "tests/gui/window_fixture.h"
 
+#include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
-#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/panel.h"
 #include "platform/string_grid.h"
@@ -124,7 +124,10 @@ TEST_P(CaptionsFit, GrowingLabelsStopBeforeTheNextControl)
 // the bar, whatever the language.
 TEST_P(CaptionsFit, MainWindowUnitAndBarCaptionsEndInTime)
 {
-    struct Case { QLabel* label; int limit; };
+    struct Case {
+        QLabel* label;
+        int limit;
+    };
     const Case cases[] = {{viscosityUnit, 558}, {partialFlowLabel, 534}};
     for (const Case& c : cases) {
         const int right = c.label->x() + TextWidth(c.label, c.label->text());
@@ -199,6 +202,8 @@ TEST_P(CaptionsFit, DwellingTypeItemsFitTheirBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, CaptionsFit, ::testing::Values(1, 2, 3),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(LanguageNames[info.param]); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(LanguageNames[info.param]);
+                         });
 
 } // namespace

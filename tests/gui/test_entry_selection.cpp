@@ -4,9 +4,9 @@
 // window: the main window, the orifice dialog, and the load-unit dialog's grid and dwelling count.
 #include "tests/gui/window_fixture.h"
 
+#include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
-#include "dialogs/language_dialog.h"
 #include "hydraulics/flow_model.h"
 #include "platform/colour.h"
 #include "platform/panel.h"
@@ -55,7 +55,8 @@ TEST_F(EntrySelectionTest, DiameterEnterFlowTabTakesTheFlowTyped)
     EXPECT_EQ(diameterEdit->text(), QStringLiteral("80"));
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  9,00"));
     EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 9);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Velocity, static_cast<float>(hydraulics::VelocityFromFlow(mainWindow->flowState(), 9)));
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Velocity,
+                    static_cast<float>(hydraulics::VelocityFromFlow(mainWindow->flowState(), 9)));
     EXPECT_NEAR(mainWindow->flowState().Velocity, 0.4974, 1e-4);
 }
 

@@ -57,9 +57,12 @@ std::vector<GlyphCase> AllGlyphs()
         {"UpArrow", UpArrow(), {12, 12}},
         {"Reset", Reset(), {16, 16}},
         {"FractionL", Fractions({{QStringLiteral("1/6"), Cyan}}, 16), {16, 16}},
-        {"FractionG", Fractions({{QStringLiteral("3/6"), Cyan}, {QStringLiteral("2/4"), Magenta}}, 24), {24, 16}},
+        {"FractionG",
+         Fractions({{QStringLiteral("3/6"), Cyan}, {QStringLiteral("2/4"), Magenta}}, 24),
+         {24, 16}},
         {"FractionA",
-         Fractions({{QStringLiteral("4"), Magenta}, {QStringLiteral("5"), Green}, {QStringLiteral("6"), Cyan}}, 30),
+         Fractions(
+             {{QStringLiteral("4"), Magenta}, {QStringLiteral("5"), Green}, {QStringLiteral("6"), Cyan}}, 30),
          {30, 16}},
     };
 }
@@ -72,8 +75,8 @@ TEST(Glyphs, PaintSomethingInsideTheirAreaAndNothingOutside)
             const QRect area(origin, c.area);
             for (const GlyphState state : AllStates) {
                 for (const int ratio : {1, 2}) {
-                    SCOPED_TRACE(c.name + " state " + std::to_string(int(state)) + " ratio " + std::to_string(ratio)
-                                 + " origin " + std::to_string(origin.x()));
+                    SCOPED_TRACE(c.name + " state " + std::to_string(int(state)) + " ratio " +
+                                 std::to_string(ratio) + " origin " + std::to_string(origin.x()));
                     const QImage image = Render(c.glyph, area, state, ratio);
                     const QRect deviceArea(area.topLeft() * ratio, area.size() * ratio);
                     int inside = 0, outside = 0;
@@ -125,7 +128,7 @@ TEST(Glyphs, DisabledImagesAreGrey)
 {
     using namespace glyphs;
     const std::pair<const char*, GlyphPainter> twoImageGlyphs[] = {
-        {"Door", Door()}, {"TwoSquares", TwoSquares()}, {"PipeBend", PipeBend()},
+        {"Door", Door()},       {"TwoSquares", TwoSquares()},     {"PipeBend", PipeBend()},
         {"Orifice", Orifice()}, {"QuestionMark", QuestionMark()},
     };
     const QRect area(2, 2, 16, 16);
@@ -138,7 +141,8 @@ TEST(Glyphs, DisabledImagesAreGrey)
             for (int x = 0; x < up.width(); ++x) {
                 const QColor u = up.pixelColor(x, y), d = disabled.pixelColor(x, y);
                 coloured += u.rgb() != Sentinel && (u.red() != u.green() || u.green() != u.blue());
-                colouredWhenDisabled += d.rgb() != Sentinel && (d.red() != d.green() || d.green() != d.blue());
+                colouredWhenDisabled +=
+                    d.rgb() != Sentinel && (d.red() != d.green() || d.green() != d.blue());
             }
         }
         EXPECT_GT(coloured, 0);
@@ -156,14 +160,16 @@ struct PartialFlowPicture {
 
 std::vector<PartialFlowPicture> PartialFlowPictures()
 {
-    auto cell = [](const char* text, const QColor& ground) { return glyphs::FractionCell{QString::fromLatin1(text), ground}; };
+    auto cell = [](const char* text, const QColor& ground) {
+        return glyphs::FractionCell{QString::fromLatin1(text), ground};
+    };
     return {
-        {"L", {cell("1/6", Cyan)}, 16},     {"K", {cell("1/5", Green)}, 16},  {"J", {cell("1/4", Magenta)}, 16},
-        {"I", {cell("2/6", Cyan)}, 16},     {"H", {cell("2/5", Green)}, 16},
-        {"G", {cell("3/6", Cyan), cell("2/4", Magenta)}, 24},
-        {"F", {cell("3/5", Green)}, 16},    {"E", {cell("4/6", Cyan)}, 16},   {"D", {cell("3/4", Magenta)}, 16},
-        {"C", {cell("4/5", Green)}, 16},    {"B", {cell("5/6", Cyan)}, 16},
-        {"A", {cell("4", Magenta), cell("5", Green), cell("6", Cyan)}, 30},
+        {"L", {cell("1/6", Cyan)}, 16},    {"K", {cell("1/5", Green)}, 16},
+        {"J", {cell("1/4", Magenta)}, 16}, {"I", {cell("2/6", Cyan)}, 16},
+        {"H", {cell("2/5", Green)}, 16},   {"G", {cell("3/6", Cyan), cell("2/4", Magenta)}, 24},
+        {"F", {cell("3/5", Green)}, 16},   {"E", {cell("4/6", Cyan)}, 16},
+        {"D", {cell("3/4", Magenta)}, 16}, {"C", {cell("4/5", Green)}, 16},
+        {"B", {cell("5/6", Cyan)}, 16},    {"A", {cell("4", Magenta), cell("5", Green), cell("6", Cyan)}, 30},
     };
 }
 
@@ -191,10 +197,11 @@ TEST(Glyphs, PartialFlowPicturesShowTheirFourImages)
             for (const int ratio : {1, 2}) {
                 const QImage image = Render(glyph, area, state, ratio);
                 for (int i = 0; i < n; ++i) {
-                    SCOPED_TRACE(std::string(picture.button) + " cell " + std::to_string(i) + " state "
-                                 + std::to_string(int(state)) + " ratio " + std::to_string(ratio));
+                    SCOPED_TRACE(std::string(picture.button) + " cell " + std::to_string(i) + " state " +
+                                 std::to_string(int(state)) + " ratio " + std::to_string(ratio));
                     const QColor ground = olive ? Olive : picture.cells[i].ground;
-                    const int left = area.left() + i * picture.width / n, right = area.left() + (i + 1) * picture.width / n;
+                    const int left = area.left() + i * picture.width / n,
+                              right = area.left() + (i + 1) * picture.width / n;
                     const QRect cell(left * ratio, area.top() * ratio, (right - left) * ratio, 16 * ratio);
                     const QHash<QRgb, int> counts = ColourCounts(image, cell);
                     const int cellPixels = cell.width() * cell.height();
@@ -215,8 +222,8 @@ TEST(Glyphs, PartialFlowPicturesAreAllDifferent)
     std::vector<QImage> inked;
     for (const PartialFlowPicture& picture : pictures) {
         // The disabled image has one ground for all families, so only the figures tell them apart.
-        inked.push_back(Render(glyphs::Fractions(picture.cells, picture.width), QRect(2, 2, picture.width, 16),
-                               GlyphState::Disabled, 1));
+        inked.push_back(Render(glyphs::Fractions(picture.cells, picture.width),
+                               QRect(2, 2, picture.width, 16), GlyphState::Disabled, 1));
     }
     for (size_t i = 0; i < inked.size(); ++i) {
         for (size_t j = i + 1; j < inked.size(); ++j)

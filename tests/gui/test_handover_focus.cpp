@@ -1,12 +1,12 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/load_unit_dialog.h"
-#include "platform/static_text.h"
 #include "platform/speed_button.h"
+#include "platform/static_text.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 // After a side dialog closes, the focus move into the flow box is a move between two inputs of the

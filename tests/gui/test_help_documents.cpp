@@ -19,9 +19,9 @@ namespace {
 
 // Texts of every language block that the guide names: the main window's captions, units and tool-bar
 // hints, the flow model's warnings, both dialogs' titles and captions, the load-unit grid's headings.
-const int NamedOffsets[] = {3,   5,   7,   9,   11,  13,  17,  23,  25,  27,  29,  31,  33,  36,  38,  40,  42,
-                            44,  46,  90,  91,  101, 103, 105, 107, 109, 111, 114, 116, 201, 203, 205, 207, 900,
-                            901, 902, 903, 904};
+const int NamedOffsets[] = {3,   5,   7,   9,   11,  13,  17,  23,  25,  27,  29,  31,  33,
+                            36,  38,  40,  42,  44,  46,  90,  91,  101, 103, 105, 107, 109,
+                            111, 114, 116, 201, 203, 205, 207, 900, 901, 902, 903, 904};
 
 QString HelpFileOf(int language)
 {
@@ -74,7 +74,8 @@ TEST_P(HelpDocument, HasATitleWorkingLinksAndTheProgramsCaptions)
         EXPECT_TRUE(text.contains(caption)) << "offset " << offset << ": \"" << caption.toStdString() << "\"";
     }
     // The texts that are the same in every language.
-    for (const char* fixed : {"Eingabewert ist zu klein !", "Select Language", "Language Selection", "Automatic"})
+    for (const char* fixed :
+         {"Eingabewert ist zu klein !", "Select Language", "Language Selection", "Automatic"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(fixed))) << fixed;
 }
 
@@ -99,8 +100,8 @@ protected:
         platform::UseHelpFolder(testFolder);
     }
 
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                              QStringLiteral("/../share/brisvane/help"));
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/brisvane/help"));
     const QString probe = QStringLiteral("brisvane-Probe%1").arg(QCoreApplication::applicationPid());
     QString testFolder;
 };

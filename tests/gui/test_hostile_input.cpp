@@ -20,10 +20,10 @@
 namespace {
 
 const QString HostileTexts[] = {
-    QStringLiteral("abc"), QStringLiteral("1e999"), QStringLiteral("-0"), QStringLiteral(","),
-    QString(400, u'9'),    QStringLiteral("1e39"),  QStringLiteral("-5"), QStringLiteral("0"),
-    QStringLiteral("NaN"), QStringLiteral("inf"),   QStringLiteral("1,2,3"), QStringLiteral("  "),
-    QStringLiteral("1e-45"), QStringLiteral("3,4e38"), QStringLiteral("١٢"), QStringLiteral("0,0000001"),
+    QStringLiteral("abc"),   QStringLiteral("1e999"),  QStringLiteral("-0"),    QStringLiteral(","),
+    QString(400, u'9'),      QStringLiteral("1e39"),   QStringLiteral("-5"),    QStringLiteral("0"),
+    QStringLiteral("NaN"),   QStringLiteral("inf"),    QStringLiteral("1,2,3"), QStringLiteral("  "),
+    QStringLiteral("1e-45"), QStringLiteral("3,4e38"), QStringLiteral("١٢"),    QStringLiteral("0,0000001"),
 };
 
 bool LooksBroken(const QString& text)
@@ -59,9 +59,11 @@ protected:
     // `pasted` is the user's own text, which stays in its box as typed.
     void expectSound(const char* where, const QString& pasted = QString())
     {
-        for (QWidget* window : std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog, windows->loadUnitDialog})
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog, windows->loadUnitDialog})
             for (const QString& text : VisibleTexts(window))
-                EXPECT_FALSE(text != pasted && LooksBroken(text)) << where << ": \"" << text.toStdString() << "\"";
+                EXPECT_FALSE(text != pasted && LooksBroken(text))
+                    << where << ": \"" << text.toStdString() << "\"";
         // The scale box's top row is white but for the hairline.
         int columns = 0;
         const platform::Canvas& canvas = scaleBox->canvas();
@@ -162,8 +164,10 @@ TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
             modal->close();
     });
     closer.start(10);
-    for (platform::SpeedButton* b : {openPartialFlowsButton, openZetaPanelButton, orificeButton, loadUnitButton, helpButton,
-                                     partialFlowButton("L"), partialFlowButton("G"), partialFlowButton("B"), partialFlowButton("A"), closePartialFlowsButton, closeZetaPanelButton}) {
+    for (platform::SpeedButton* b :
+         {openPartialFlowsButton, openZetaPanelButton, orificeButton, loadUnitButton, helpButton,
+          partialFlowButton("L"), partialFlowButton("G"), partialFlowButton("B"), partialFlowButton("A"),
+          closePartialFlowsButton, closeZetaPanelButton}) {
         clickButton(b);
         expectSound(qPrintable(b->objectName()));
     }

@@ -76,7 +76,12 @@ TEST_F(InputTest, OnlyDigitsAndTheDecimalKeysCanBeTyped)
 
 TEST_F(InputTest, BoundsAreJudgedOnTheStoredValue)
 {
-    struct Case { const char* box; const char* text; bool litres; bool accepted; };
+    struct Case {
+        const char* box;
+        const char* text;
+        bool litres;
+        bool accepted;
+    };
     const Case cases[] = {
         {"Eny", "0,1", false, true},   {"Eny", "0,09", false, false}, {"EQ", "0,005", false, false},
         {"EQ", "0,0051", false, true}, {"ED", "5", false, true},      {"ED", "4,9", false, false},
@@ -196,7 +201,7 @@ TEST_F(InputTest, PastedTextThatIsNoNumberShowsTheConversionError)
     EXPECT_EQ(messages[0].text, QStringLiteral("'1,2,3' is not a valid floating point value."));
     EXPECT_EQ(messages[0].caption, QStringLiteral("Brisvane"));
     EXPECT_EQ(mainWindow->flowState().PipeLength, 20.0f); // read before the diameter: stored
-    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);    // the failing box: unchanged
+    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);   // the failing box: unchanged
 }
 
 TEST_F(InputTest, ARejectedZeroDiameterNeverBreaksTheRule)
@@ -213,7 +218,7 @@ TEST_F(InputTest, ARejectedZeroDiameterNeverBreaksTheRule)
     redrawRule();
     for (QWidget* w : std::initializer_list<QWidget*>{flowEdit, velocityReadout, headLossReadout}) {
         const QString text = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w)->text()
-                                                          : qobject_cast<QLabel*>(w)->text();
+                                                         : qobject_cast<QLabel*>(w)->text();
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << text.toStdString();
     }

@@ -3,9 +3,9 @@
 #include "tests/gui/window_fixture.h"
 
 #include "app/accessibility.h"
+#include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
-#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "i18n/text_table.h"
 #include "platform/help_viewer.h"
@@ -33,14 +33,16 @@ protected:
     void press(const char* key)
     {
         const QKeyCombination combination = QKeySequence(QString::fromLatin1(key))[0];
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QWidget* target =
+            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
         QApplication::processEvents();
     }
 
     // Presses `key` in the main window to open a dialog, runs `inside` in its modal loop and leaves it with
     // `closeKey`; returns when the main window's handler has finished.
-    void runDialog(const char* key, QWidget* dialog, const std::function<void()>& inside, const char* closeKey)
+    void runDialog(const char* key, QWidget* dialog, const std::function<void()>& inside,
+                   const char* closeKey)
     {
         bool wasModal = false;
         QTimer::singleShot(0, [this, dialog, inside, closeKey, &wasModal] {
@@ -120,11 +122,18 @@ TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
 
     press("F2");
-    struct Case { const char* key; platform::SpeedButton* button; float flow; };
+    struct Case {
+        const char* key;
+        platform::SpeedButton* button;
+        float flow;
+    };
     const Case cases[] = {
-        {"Alt+5", partialFlowButton("B"), 10},      {"Ctrl+4", partialFlowButton("C"), 9.6f},  {"Ctrl+Alt+3", partialFlowButton("D"), 9}, {"Alt+4", partialFlowButton("E"), 8},
-        {"Ctrl+3", partialFlowButton("F"), 7.2f},   {"Alt+3", partialFlowButton("G"), 6},      {"Ctrl+2", partialFlowButton("H"), 4.8f},  {"Alt+2", partialFlowButton("I"), 4},
-        {"Ctrl+Alt+1", partialFlowButton("J"), 3},  {"Ctrl+1", partialFlowButton("K"), 2.4f},  {"Alt+1", partialFlowButton("L"), 2},     {"Alt+6", partialFlowButton("A"), 12},
+        {"Alt+5", partialFlowButton("B"), 10},     {"Ctrl+4", partialFlowButton("C"), 9.6f},
+        {"Ctrl+Alt+3", partialFlowButton("D"), 9}, {"Alt+4", partialFlowButton("E"), 8},
+        {"Ctrl+3", partialFlowButton("F"), 7.2f},  {"Alt+3", partialFlowButton("G"), 6},
+        {"Ctrl+2", partialFlowButton("H"), 4.8f},  {"Alt+2", partialFlowButton("I"), 4},
+        {"Ctrl+Alt+1", partialFlowButton("J"), 3}, {"Ctrl+1", partialFlowButton("K"), 2.4f},
+        {"Alt+1", partialFlowButton("L"), 2},      {"Alt+6", partialFlowButton("A"), 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -152,18 +161,22 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
     QLineEdit* orificeFlow = find<QLineEdit>(orifice, "EFStrom");
     QLineEdit* orificeHeadLoss = find<QLineEdit>(orifice, "EDH");
     ASSERT_TRUE(orificeFlow && orificeHeadLoss);
-    runDialog("F4", orifice, [&] {
-        press("F1"); // the main window's keys do not act while a dialog is in front
-        press("F2");
-        EXPECT_FALSE(platform::HelpIsShown());
-        EXPECT_TRUE(openPartialFlowsButton->isEnabled());
-        orificeHeadLoss->setText(QStringLiteral("1"));
-        press("Ctrl+N"); // reset: every box back to 0
-        EXPECT_EQ(orificeFlow->text(), QStringLiteral("0"));
-        EXPECT_EQ(orificeHeadLoss->text(), QStringLiteral("0"));
-    }, "F4");
+    runDialog(
+        "F4", orifice,
+        [&] {
+            press("F1"); // the main window's keys do not act while a dialog is in front
+            press("F2");
+            EXPECT_FALSE(platform::HelpIsShown());
+            EXPECT_TRUE(openPartialFlowsButton->isEnabled());
+            orificeHeadLoss->setText(QStringLiteral("1"));
+            press("Ctrl+N"); // reset: every box back to 0
+            EXPECT_EQ(orificeFlow->text(), QStringLiteral("0"));
+            EXPECT_EQ(orificeHeadLoss->text(), QStringLiteral("0"));
+        },
+        "F4");
 
-    runDialog("F5", windows->loadUnitDialog, [] {}, "F5");
+    runDialog(
+        "F5", windows->loadUnitDialog, [] {}, "F5");
     EXPECT_EQ(focused(), flowEdit); // the load-unit hand-over puts the focus into the flow box
 
     LanguageDialog* language = windows->languageDialog;
@@ -204,7 +217,8 @@ TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
 {
     for (const KeyCommand& k : KeyCommands()) {
         QWidget* window = nullptr;
-        for (QWidget* w : std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog, windows->loadUnitDialog, windows->languageDialog}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog,
+                                                          windows->loadUnitDialog, windows->languageDialog}) {
             if (w->objectName() == QLatin1String(k.window))
                 window = w;
         }
@@ -220,7 +234,8 @@ TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
         // description alone says it.
         const QStringList actions = accessible->actionInterface()->actionNames();
         if (actions.contains(QAccessibleActionInterface::pressAction()) || !control->isEnabled()) {
-            EXPECT_EQ(accessible->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+            EXPECT_EQ(accessible->actionInterface()->keyBindingsForAction(
+                          QAccessibleActionInterface::pressAction()),
                       QStringList{QString::fromLatin1(k.key)});
         }
         EXPECT_EQ(accessible->text(QAccessible::Description),
@@ -231,7 +246,8 @@ TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
 TEST(KeyboardHelp, EveryHelpDocumentListsEveryKey)
 {
     for (int language = 1; language <= 3; ++language) {
-        const QString file = QStringLiteral("brisvane-") + i18n::LoadText(1000 + language) + QStringLiteral(".hlp");
+        const QString file =
+            QStringLiteral("brisvane-") + i18n::LoadText(1000 + language) + QStringLiteral(".hlp");
         const QString path = platform::FindHelpDocument(file);
         ASSERT_FALSE(path.isEmpty()) << file.toStdString();
         QTextBrowser browser;

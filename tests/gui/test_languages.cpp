@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -36,7 +36,13 @@ protected:
 
 TEST_F(LanguageTest, AutomaticChoiceFollowsThePrimaryLanguage)
 {
-    struct Case { std::uint16_t id; int base; int charset; const char* help; const char* title; };
+    struct Case {
+        std::uint16_t id;
+        int base;
+        int charset;
+        const char* help;
+        const char* title;
+    };
     const Case cases[] = {
         {0x0407, 11000, 0, "brisvane-German.hlp", "Brisvane 1.3"},
         {0x0807, 11000, 0, "brisvane-German.hlp", "Brisvane 1.3"},

@@ -65,7 +65,7 @@ TEST_F(NoLockoutTest, APartialFlowTheBoxWouldShowAsZeroIsRefused)
     EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, full);
     EXPECT_EQ(flowEdit->text(), shown);
     EXPECT_TRUE(partialFlowButton("A")->isChecked()); // the button of the flow in force
-    clickButton(partialFlowButton("B")); // 5/6 of 0,01 shows as 0,01: allowed
+    clickButton(partialFlowButton("B"));              // 5/6 of 0,01 shows as 0,01: allowed
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_TRUE(partialFlowButton("B")->isChecked());
     clickButton(partialFlowButton("L"));

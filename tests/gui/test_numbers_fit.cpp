@@ -66,7 +66,8 @@ protected:
         EXPECT_TRUE(numtext::FitsRoom(text, platform::TextRoom(flowEdit), numtext::Anchor::Right,
                                       platform::TextWidthIn(flowEdit)))
             << Quoted(text);
-        const double shown = mainWindow->flowState().Flow / (mainWindow->flowInCubicMetresPerHour() ? 1.0 : 3.6);
+        const double shown =
+            mainWindow->flowState().Flow / (mainWindow->flowInCubicMetresPerHour() ? 1.0 : 3.6);
         EXPECT_NEAR(numtext::StrToFloat(text), shown, 0.01 + 0.005 * shown) << Quoted(text);
     }
 
@@ -76,10 +77,12 @@ protected:
         const hydraulics::HeadLossResult loss =
             hydraulics::HeadLoss(mainWindow->flowState(), false, mainWindow->flowState().Velocity);
         if (scale::HasResults(mainWindow->flowState(), loss.headLoss)) {
-            const double fromFlow = hydraulics::VelocityFromFlow(mainWindow->flowState(), mainWindow->flowState().Flow);
+            const double fromFlow =
+                hydraulics::VelocityFromFlow(mainWindow->flowState(), mainWindow->flowState().Flow);
             EXPECT_NEAR(mainWindow->flowState().Velocity, fromFlow, 1e-5 * fromFlow);
             EXPECT_EQ(velocityReadout->text(),
-                      platform::ShownNumber(velocityReadout, scale::VelocityText(mainWindow->flowState().Velocity)));
+                      platform::ShownNumber(velocityReadout,
+                                            scale::VelocityText(mainWindow->flowState().Velocity)));
             EXPECT_EQ(headLossReadout->text(),
                       platform::ShownNumber(headLossReadout, scale::HeadLossText(loss.headLoss)));
         } else {
@@ -185,7 +188,8 @@ TEST_F(NumbersFitTest, ReadoutTooNarrowForItsNumberShowsTheMark)
 {
     // The velocity readout holds `cells` characters of its fixed-pitch face: the widest velocity it shows
     // has cells − 4 integer digits (a comma, two decimals and a trailing blank follow them).
-    const int cells = platform::TextRoom(velocityReadout) / platform::TextWidthIn(velocityReadout)(QStringLiteral("0"));
+    const int cells =
+        platform::TextRoom(velocityReadout) / platform::TextWidthIn(velocityReadout)(QStringLiteral("0"));
     ASSERT_GE(cells, 8);
     const float widest = static_cast<float>(std::pow(10.0, cells - 4) - 1);
     const struct {

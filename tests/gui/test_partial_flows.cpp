@@ -33,12 +33,15 @@ TEST_F(PartialFlowTest, BarOpensBelowTheScalesWithTheHeaderAtTheBottom)
 TEST_F(PartialFlowTest, EachButtonSetsItsFractionOfTheFullFlow)
 {
     openBarWithFullFlow(12);
-    struct Case { platform::SpeedButton* button; float flow; };
+    struct Case {
+        platform::SpeedButton* button;
+        float flow;
+    };
     const Case cases[] = {
-        {partialFlowButton("B"), 10}, {partialFlowButton("C"), 9.6f}, {partialFlowButton("D"), 9},
-        {partialFlowButton("E"), 8},  {partialFlowButton("F"), 7.2f}, {partialFlowButton("G"), 6},
-        {partialFlowButton("H"), 4.8f}, {partialFlowButton("I"), 4},  {partialFlowButton("J"), 3},
-        {partialFlowButton("K"), 2.4f}, {partialFlowButton("L"), 2},  {partialFlowButton("A"), 12},
+        {partialFlowButton("B"), 10},   {partialFlowButton("C"), 9.6f}, {partialFlowButton("D"), 9},
+        {partialFlowButton("E"), 8},    {partialFlowButton("F"), 7.2f}, {partialFlowButton("G"), 6},
+        {partialFlowButton("H"), 4.8f}, {partialFlowButton("I"), 4},    {partialFlowButton("J"), 3},
+        {partialFlowButton("K"), 2.4f}, {partialFlowButton("L"), 2},    {partialFlowButton("A"), 12},
     };
     for (const Case& c : cases) {
         clickButton(c.button);

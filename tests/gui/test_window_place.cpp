@@ -2,9 +2,9 @@
 // showing on; the help viewer beside the main window or centred over it; every window kept on the screen.
 #include "tests/gui/window_fixture.h"
 
+#include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
-#include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/form.h"
 #include "platform/help_viewer.h"
@@ -86,8 +86,8 @@ TEST_F(WindowTest, DialogsOpenCentredOverTheMainWindowFromTheirFirstShowing)
     for (const QPoint& mainAt : {QPoint(300, 200), QPoint(150, 120)}) {
         mainWindow->move(mainAt);
         QApplication::processEvents();
-        for (QDialog* dialog :
-             std::initializer_list<QDialog*>{windows->orificeDialog, windows->loadUnitDialog, windows->languageDialog}) {
+        for (QDialog* dialog : std::initializer_list<QDialog*>{
+                 windows->orificeDialog, windows->loadUnitDialog, windows->languageDialog}) {
             for (int showing = 1; showing <= 2; ++showing) {
                 SCOPED_TRACE(dialog->objectName().toStdString() + " showing " + std::to_string(showing));
                 const QRect frame = FrameWhenShown(dialog);

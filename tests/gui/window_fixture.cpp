@@ -134,7 +134,8 @@ void WindowTest::releaseStrip()
 void WindowTest::hoverStrip(int x)
 {
     const QPoint at(x, 8);
-    QMouseEvent move(QEvent::MouseMove, at, thumbStrip->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, thumbStrip->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(thumbStrip, &move);
     QApplication::processEvents();
 }

@@ -65,7 +65,10 @@ protected:
     void moveOnStrip(int x);
     void releaseStrip();
     // Draws scales, hairline and readouts again for the state in force, as the unit toggle does.
-    void redrawRule() { mainWindow->showFlowState(mainWindow->flowState(), mainWindow->flowInCubicMetresPerHour()); }
+    void redrawRule()
+    {
+        mainWindow->showFlowState(mainWindow->flowState(), mainWindow->flowInCubicMetresPerHour());
+    }
     // A pointer move over the strip with no button held.
     void hoverStrip(int x);
     // The partial-flow button named `name` ("A" the whole flow … "L" one sixth).
@@ -76,34 +79,34 @@ protected:
     std::vector<platform::MessageRecord> messages;
 
     // The main window's controls the tests work with, found by their control names in SetUp.
-    QLineEdit* flowEdit = nullptr;                           // EQ
-    QLineEdit* diameterEdit = nullptr;                       // ED
-    QLineEdit* viscosityEdit = nullptr;                      // Eny
-    QLineEdit* zetaEdit = nullptr;                           // EZeta
-    QLineEdit* lengthEdit = nullptr;                         // ELaen
-    QLabel* flowLabel = nullptr;                             // Label1
-    QLabel* referenceLengthLabel = nullptr;                  // Label5
-    QLabel* partialFlowLabel = nullptr;                      // Label9
-    QLabel* viscosityUnit = nullptr;                         // Label12
-    QLabel* headLossReadout = nullptr;                       // LbDh
-    QLabel* velocityReadout = nullptr;                       // Lbv
-    QLabel* roughnessReadout = nullptr;                      // Lbk
-    platform::SpinButton* roughnessSpin = nullptr;           // SpinButton1
-    platform::PaintBox* scaleBox = nullptr;                  // PaintBox1
-    platform::PaintBox* thumbStrip = nullptr;                // PaintBox2
-    platform::Header* statusHeader = nullptr;                // Header1
-    platform::Panel* unitToggle = nullptr;                   // Btn1
-    platform::Panel* toolBar = nullptr;                      // Panel1
-    platform::Panel* zetaPanel = nullptr;                    // Panel2
-    platform::SpeedButton* exitButton = nullptr;             // BtnExit
-    platform::SpeedButton* openPartialFlowsButton = nullptr; // BtnMulti
+    QLineEdit* flowEdit = nullptr;                            // EQ
+    QLineEdit* diameterEdit = nullptr;                        // ED
+    QLineEdit* viscosityEdit = nullptr;                       // Eny
+    QLineEdit* zetaEdit = nullptr;                            // EZeta
+    QLineEdit* lengthEdit = nullptr;                          // ELaen
+    QLabel* flowLabel = nullptr;                              // Label1
+    QLabel* referenceLengthLabel = nullptr;                   // Label5
+    QLabel* partialFlowLabel = nullptr;                       // Label9
+    QLabel* viscosityUnit = nullptr;                          // Label12
+    QLabel* headLossReadout = nullptr;                        // LbDh
+    QLabel* velocityReadout = nullptr;                        // Lbv
+    QLabel* roughnessReadout = nullptr;                       // Lbk
+    platform::SpinButton* roughnessSpin = nullptr;            // SpinButton1
+    platform::PaintBox* scaleBox = nullptr;                   // PaintBox1
+    platform::PaintBox* thumbStrip = nullptr;                 // PaintBox2
+    platform::Header* statusHeader = nullptr;                 // Header1
+    platform::Panel* unitToggle = nullptr;                    // Btn1
+    platform::Panel* toolBar = nullptr;                       // Panel1
+    platform::Panel* zetaPanel = nullptr;                     // Panel2
+    platform::SpeedButton* exitButton = nullptr;              // BtnExit
+    platform::SpeedButton* openPartialFlowsButton = nullptr;  // BtnMulti
     platform::SpeedButton* closePartialFlowsButton = nullptr; // SpeedButton1
-    platform::SpeedButton* helpButton = nullptr;             // BtnHelp
-    platform::SpeedButton* openZetaPanelButton = nullptr;    // BtnZeta
-    platform::SpeedButton* closeZetaPanelButton = nullptr;   // SpeedButton2
-    platform::SpeedButton* orificeButton = nullptr;          // BtnBlende
-    platform::SpeedButton* loadUnitButton = nullptr;         // BtnBW
-    platform::SpeedButton* languageButton = nullptr;         // SpeedButton3
+    platform::SpeedButton* helpButton = nullptr;              // BtnHelp
+    platform::SpeedButton* openZetaPanelButton = nullptr;     // BtnZeta
+    platform::SpeedButton* closeZetaPanelButton = nullptr;    // SpeedButton2
+    platform::SpeedButton* orificeButton = nullptr;           // BtnBlende
+    platform::SpeedButton* loadUnitButton = nullptr;          // BtnBW
+    platform::SpeedButton* languageButton = nullptr;          // SpeedButton3
 
 private:
     int stripX_ = 0;

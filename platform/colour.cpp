@@ -19,6 +19,9 @@ void SetColor(QWidget* control, const QColor& colour)
     if (Role(control) == QPalette::Window)
         control->setAutoFillBackground(true);
     QPalette pal = control->palette();
+    // Setting a palette restyles the control; every exit sets the marks and the readout ground again.
+    if (control->testAttribute(Qt::WA_SetPalette) && pal.color(Role(control)) == colour)
+        return;
     pal.setColor(Role(control), colour);
     control->setPalette(pal);
 }

@@ -10,6 +10,7 @@
 #include "i18n/i18n.h"
 #include "platform/panel.h"
 #include "platform/string_grid.h"
+#include "platform/text_room.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,17 +38,6 @@ std::string Describe(const QWidget* w)
 int TextWidth(const QWidget* w, const QString& text)
 {
     return QFontMetrics(w->font()).horizontalAdvance(text);
-}
-
-// The room a label gives its text: its contents minus margins and the indent a framed label adds.
-int RoomForText(const QLabel* label)
-{
-    int room = label->contentsRect().width() - 2 * label->margin();
-    if (label->indent() > 0)
-        room -= label->indent();
-    else if (label->indent() < 0 && label->frameWidth() > 0)
-        room -= QFontMetrics(label->font()).horizontalAdvance(u'x') / 2;
-    return room;
 }
 
 bool GrowsWithCaption(const QLabel* label)
@@ -99,7 +89,7 @@ TEST_P(CaptionsFit, FixedSizeLabelsHoldTheirText)
         if (GrowsWithCaption(label))
             continue;
         ++checked;
-        EXPECT_LE(TextWidth(label, label->text()), RoomForText(label))
+        EXPECT_LE(TextWidth(label, label->text()), platform::TextRoom(label))
             << Describe(label) << " \"" << label->text().toStdString() << "\"";
     }
     EXPECT_GE(checked, 9); // the main window's labels and readouts at least

@@ -97,12 +97,9 @@ void LoadUnitDialog::connectHandlers()
 void LoadUnitDialog::setUpGrid()
 {
     ui_.loadUnitGrid->setDefaultRowHeight(loadunits::DefaultRowHeight(ui_.loadUnitGrid->height(), GridRows));
-    // The count, load-value and total columns hold their headings in every language and the totals of up
-    // to 9999,75 load units whole; the fixture names give up the width (the laid-out split of 12, 64, 12
-    // and 12 % cut "Quant." and totals such as 405,75). A longer number shows as "---".
-    const std::array<int, GridColumns> widths{35, 144, 29, 42};
+    // A number longer than its column shows as "---".
     for (int c = 0; c < GridColumns; ++c)
-        ui_.loadUnitGrid->setColWidth(c, widths[c]);
+        ui_.loadUnitGrid->setColWidth(c, loadunits::ColumnWidths[c]);
     for (int c : {0, 2, 3})
         ui_.loadUnitGrid->setNumberColumn(c);
 }

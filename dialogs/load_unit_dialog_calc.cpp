@@ -111,10 +111,4 @@ int DefaultRowHeight(int gridHeight, int rows)
     return Rounded(double(gridHeight - 21) / rows);
 }
 
-std::array<int, 4> ColumnWidths(int gridWidth)
-{
-    const double inner = gridWidth - 8;
-    return {Rounded(0.12 * inner), Rounded(0.64 * inner), Rounded(0.12 * inner), Rounded(0.12 * inner)};
-}
-
 } // namespace loadunits

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -190,8 +191,12 @@ TEST(LoadUnitsCalc, GridMetricsRoundHalvesToEven)
     EXPECT_EQ(DefaultRowHeight(291, 18), 15);
     EXPECT_EQ(DefaultRowHeight(48, 18), 2); // 1.5
     EXPECT_EQ(DefaultRowHeight(66, 18), 2); // 2.5
-    EXPECT_EQ(ColumnWidths(258), (std::array<int, 4>{30, 160, 30, 30}));
     EXPECT_EQ(platform::RoundHalfEven(0.5), 0);
     EXPECT_EQ(platform::RoundHalfEven(-2.5), -2);
     EXPECT_EQ(platform::RoundHalfEven(3.5), 4);
+}
+
+TEST(LoadUnitsCalc, ColumnsFillTheGridInsideItsBorders)
+{
+    EXPECT_EQ(std::accumulate(ColumnWidths.begin(), ColumnWidths.end(), 0), 258 - 8);
 }

@@ -113,6 +113,15 @@ void MainWindow::returnFromDialog()
     }
 }
 
+// After a hand-over: the flow box takes the focus (leaving the input in progress) with its text selected,
+// also when the focus was there already, so that typing replaces the flow.
+void MainWindow::handFocusToFlowBox()
+{
+    ui_.flowEdit->setFocus(Qt::OtherFocusReason);
+    if (ui_.flowEdit->hasFocus())
+        ui_.flowEdit->selectAll();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     platform::QuitHelp();

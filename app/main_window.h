@@ -144,6 +144,7 @@ private:
     void openZetaPanel();
     void closeZetaPanel();
     void returnFromDialog();
+    void handFocusToFlowBox();
     void placeHeader();
     void setWindowHeight(int height);
 

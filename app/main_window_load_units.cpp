@@ -19,7 +19,5 @@ void MainWindow::openLoadUnitDialog()
     const QString demand = unitsM3h_ ? shown.cubicMetresPerHour : shown.litresPerSecond;
     if (inputs::PositiveNumber(demand))
         ui_.flowEdit->setText(demand);
-    ui_.flowEdit->setFocus(Qt::OtherFocusReason);
-    if (ui_.flowEdit->hasFocus())
-        ui_.flowEdit->selectAll(); // also when the focus was there already: typing replaces the flow
+    handFocusToFlowBox();
 }

@@ -22,7 +22,5 @@ void MainWindow::openOrificeDialog()
     ui_.lengthEdit->setText(QStringLiteral("0")); // the orifice's own loss, without pipe friction
     ui_.diameterEdit->setText(result.diameterText);
     // The new texts take effect at the next exit: at once if this move leaves another input.
-    ui_.flowEdit->setFocus(Qt::OtherFocusReason);
-    if (ui_.flowEdit->hasFocus())
-        ui_.flowEdit->selectAll(); // also when the focus was there already
+    handFocusToFlowBox();
 }

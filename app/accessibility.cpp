@@ -1,11 +1,6 @@
 #include "app/accessibility.h"
 
-#include "app/main_window.h"
 #include "app/partial_flows.h"
-#include "app/window_set.h"
-#include "dialogs/language_dialog.h"
-#include "dialogs/load_unit_dialog.h"
-#include "dialogs/orifice_dialog.h"
 #include "platform/accessible.h"
 #include "platform/key_hint.h"
 #include "platform/panel.h"
@@ -17,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QWidget>
 
 #include <utility>
 
@@ -26,6 +22,8 @@ namespace {
 // window carries help context 1), and in a dialog it does nothing. The same key closes what it opened.
 // The partial-flow buttons take a digit: Alt for sixths (Alt+6 is the whole flow), Ctrl for fifths, Ctrl+Alt
 // for quarters (a half is Alt+3). The viscosity box, which the tab order leaves out, takes F8.
+constexpr const char* MainWindowName = "Form1";
+
 constexpr KeyCommand Keys[] = {
     {"Form1", "BtnHelp", "F1"},
     {"Form1", "BtnMulti", "F2"},
@@ -70,16 +68,6 @@ QString Caption(QWidget* w)
     if (auto* panel = qobject_cast<platform::Panel*>(w))
         return panel->caption();
     return {};
-}
-
-QWidget* WindowNamed(const WindowSet& windows, const char* name)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{windows.mainWindow, windows.orificeDialog,
-                                                      windows.loadUnitDialog, windows.languageDialog}) {
-        if (w && w->objectName() == QLatin1String(name))
-            return w;
-    }
-    return nullptr;
 }
 
 // An input is named by the caption of its label and described by its unit.
@@ -162,6 +150,19 @@ void DescribeReadouts(QWidget* window, std::span<const Readout> readouts, QWidge
     }
 }
 
+// Each window's inputs and readouts, by the window's name.
+struct WindowTexts {
+    const char* window;
+    std::span<const Input> inputs;
+    std::span<const Readout> readouts;
+};
+const WindowTexts WindowTable[] = {
+    {MainWindowName, MainWindowInputs, MainWindowReadouts},
+    {"FBlende", OrificeInputs, OrificeReadouts},
+    {"FBelW", LoadUnitInputs, LoadUnitReadouts},
+    {"FormI18N", LanguageInputs, {}},
+};
+
 // Buttons with a picture and no caption are named by their hint.
 void NameButtonsByHint(QWidget* window)
 {
@@ -174,7 +175,7 @@ void NameButtonsByHint(QWidget* window)
     }
 }
 
-void NamePartialFlowButtons(MainWindow* mainWindow)
+void NamePartialFlowButtons(QWidget* mainWindow)
 {
     const auto* caption = qobject_cast<QLabel*>(Control(mainWindow, "Label9"));
     for (const partial_flows::PartialFlow& part : partial_flows::Table) {
@@ -184,19 +185,31 @@ void NamePartialFlowButtons(MainWindow* mainWindow)
     }
 }
 
-// A button's description is its key, so a screen reader says how to press it.
-void DescribeButtonsByKey(const WindowSet& windows)
+// The keys of the window's own controls, with the control each one serves.
+template <class Use>
+void ForEachKey(QWidget* window, Use use)
 {
     for (const KeyCommand& k : Keys) {
-        QWidget* window = WindowNamed(windows, k.window);
-        QWidget* control = window ? Control(window, k.control) : nullptr;
-        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<platform::Panel*>(control))
-            control->setAccessibleDescription(platform::KeyText(QKeySequence(QString::fromLatin1(k.key))));
+        if (window->objectName() != QLatin1String(k.window))
+            continue;
+        if (QWidget* control = Control(window, k.control))
+            use(control, QKeySequence(QString::fromLatin1(k.key)));
     }
+    if (window->objectName() != QLatin1String(MainWindowName))
+        return;
     for (const partial_flows::PartialFlow& part : partial_flows::Table) {
-        if (QWidget* button = Control(windows.mainWindow, part.name))
-            button->setAccessibleDescription(platform::KeyText(QKeySequence(QString::fromLatin1(part.key))));
+        if (QWidget* button = Control(window, part.name))
+            use(button, QKeySequence(QString::fromLatin1(part.key)));
     }
+}
+
+// A button's description is its key, so a screen reader says how to press it.
+void DescribeButtonsByKey(QWidget* window)
+{
+    ForEachKey(window, [](QWidget* control, const QKeySequence& key) {
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<platform::Panel*>(control))
+            control->setAccessibleDescription(platform::KeyText(key));
+    });
 }
 
 void AssignKey(QWidget* control, const QKeySequence& key)
@@ -222,25 +235,20 @@ std::span<const KeyCommand> KeyCommands()
     return Keys;
 }
 
-void InstallAccessibility(const WindowSet& windows)
+void InstallAccessibility(QWidget* window)
 {
-    for (const KeyCommand& k : Keys) {
-        QWidget* window = WindowNamed(windows, k.window);
-        if (QWidget* control = window ? Control(window, k.control) : nullptr)
-            AssignKey(control, QKeySequence(QString::fromLatin1(k.key)));
-    }
-    MainWindow* mainWindow = windows.mainWindow;
-    for (const partial_flows::PartialFlow& part : partial_flows::Table) {
-        if (QWidget* button = Control(mainWindow, part.name))
-            AssignKey(button, QKeySequence(QString::fromLatin1(part.key)));
-    }
+    if (!window)
+        return;
+    ForEachKey(window, AssignKey);
+    if (window->objectName() != QLatin1String(MainWindowName))
+        return;
     // The flow box's unit is the toggle's caption; the spin button is heard with the roughness it sets.
-    auto* unitToggle = qobject_cast<platform::Panel*>(Control(mainWindow, "Btn1"));
-    QWidget* flowEdit = Control(mainWindow, "EQ");
+    auto* unitToggle = qobject_cast<platform::Panel*>(Control(window, "Btn1"));
+    QWidget* flowEdit = Control(window, "EQ");
     if (unitToggle && flowEdit)
         QObject::connect(unitToggle, &platform::Panel::captionChanged, flowEdit,
                          [flowEdit](const QString& unit) { flowEdit->setAccessibleDescription(unit); });
-    if (auto* roughnessSpin = qobject_cast<platform::SpinButton*>(Control(mainWindow, "SpinButton1"))) {
+    if (auto* roughnessSpin = qobject_cast<platform::SpinButton*>(Control(window, "SpinButton1"))) {
         for (auto signal : {&platform::SpinButton::upClicked, &platform::SpinButton::downClicked}) {
             QObject::connect(roughnessSpin, signal, roughnessSpin,
                              [roughnessSpin] { platform::AnnounceNameChange(roughnessSpin); });
@@ -248,28 +256,28 @@ void InstallAccessibility(const WindowSet& windows)
     }
 }
 
-void ApplyAccessibleTexts(const WindowSet& windows)
+void ApplyAccessibleTexts(QWidget* window, QWidget* mainWindow)
 {
-    MainWindow* mainWindow = windows.mainWindow;
-    NameButtonsByHint(mainWindow);
-    NameInputs(mainWindow, MainWindowInputs, mainWindow);
-    DescribeReadouts(mainWindow, MainWindowReadouts, mainWindow);
-    NamePartialFlowButtons(mainWindow);
-    // The two close buttons of the partial-flow bar and the loss-coefficient panel have no hint of their
-    // own: they are named after the tool-bar button that opens their room.
-    for (auto [close, open] : {std::pair{"SpeedButton1", "BtnMulti"}, std::pair{"SpeedButton2", "BtnZeta"}}) {
-        QWidget* closeButton = Control(mainWindow, close);
-        QWidget* openButton = Control(mainWindow, open);
-        if (closeButton && openButton)
-            closeButton->setAccessibleName(openButton->toolTip());
+    if (!window)
+        return;
+    NameButtonsByHint(window);
+    for (const WindowTexts& texts : WindowTable) {
+        if (window->objectName() != QLatin1String(texts.window))
+            continue;
+        NameInputs(window, texts.inputs, mainWindow);
+        DescribeReadouts(window, texts.readouts, mainWindow);
     }
-    NameButtonsByHint(windows.orificeDialog);
-    NameInputs(windows.orificeDialog, OrificeInputs, mainWindow);
-    DescribeReadouts(windows.orificeDialog, OrificeReadouts, mainWindow);
-    NameButtonsByHint(windows.loadUnitDialog);
-    NameInputs(windows.loadUnitDialog, LoadUnitInputs, mainWindow);
-    DescribeReadouts(windows.loadUnitDialog, LoadUnitReadouts, mainWindow);
-    NameButtonsByHint(windows.languageDialog);
-    NameInputs(windows.languageDialog, LanguageInputs, mainWindow);
-    DescribeButtonsByKey(windows);
+    if (window == mainWindow) {
+        NamePartialFlowButtons(window);
+        // The two close buttons of the partial-flow bar and the loss-coefficient panel have no hint of their
+        // own: they are named after the tool-bar button that opens their room.
+        for (auto [close, open] :
+             {std::pair{"SpeedButton1", "BtnMulti"}, std::pair{"SpeedButton2", "BtnZeta"}}) {
+            QWidget* closeButton = Control(window, close);
+            QWidget* openButton = Control(window, open);
+            if (closeButton && openButton)
+                closeButton->setAccessibleName(openButton->toolTip());
+        }
+    }
+    DescribeButtonsByKey(window);
 }

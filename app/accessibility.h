@@ -5,7 +5,7 @@
 
 #include <span>
 
-struct WindowSet;
+class QWidget;
 
 // A key that clicks a button, or gives the focus to a box the tab order leaves out.
 struct KeyCommand {
@@ -16,9 +16,10 @@ struct KeyCommand {
 
 std::span<const KeyCommand> KeyCommands();
 
-// Gives every control its key and keeps the descriptions that follow other controls current. Once, when the
-// window set is built.
-void InstallAccessibility(const WindowSet& windows);
+// Gives every control of `window` (the main window or one of its dialogs) its key and keeps the
+// descriptions that follow other controls current. Once, when the window is made.
+void InstallAccessibility(QWidget* window);
 
-// Names and descriptions in the language in force; the last step of every language application.
-void ApplyAccessibleTexts(const WindowSet& windows);
+// Names and descriptions of the controls of `window` in the language in force. A dialog's readouts may be
+// described by units shown in `mainWindow`. Whenever a language is applied, and when a dialog is made.
+void ApplyAccessibleTexts(QWidget* window, QWidget* mainWindow);

@@ -2,7 +2,6 @@
 #include "app/main_window.h"
 
 #include "dialogs/language_dialog.h"
-#include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "platform/bevel.h"
@@ -49,15 +48,9 @@ MainWindow::~MainWindow()
     platform::QuitHelp();
 }
 
-void MainWindow::setDialogs(OrificeDialog* orifice, LoadUnitDialog* loadUnits, LanguageDialog* language)
+void MainWindow::setDialogs(DialogSource dialogs)
 {
-    orificeDialog_ = orifice;
-    if (orificeDialog_)
-        orificeDialog_->setInputSource([this] {
-            return OrificeDialogInputs{ui_.flowEdit->text(), ui_.diameterEdit->text(), unitsM3h_};
-        });
-    loadUnitDialog_ = loadUnits;
-    languageDialog_ = language;
+    dialogs_ = std::move(dialogs);
 }
 
 void MainWindow::initialiseState()
@@ -99,8 +92,8 @@ void MainWindow::showHelp()
 
 void MainWindow::openLanguageDialog()
 {
-    if (languageDialog_)
-        languageDialog_->exec();
+    if (LanguageDialog* dialog = dialogs_.language ? dialogs_.language() : nullptr)
+        dialog->exec();
 }
 
 void MainWindow::returnFromDialog()

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -42,8 +43,16 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The side dialogs the tool bar opens; set once the window set exists.
-    void setDialogs(OrificeDialog* orifice, LoadUnitDialog* loadUnits, LanguageDialog* language);
+    // Where the side dialogs the tool bar opens come from: each call gives the same dialog, made at the
+    // first call. Set once the window set exists.
+    struct DialogSource {
+        std::function<OrificeDialog*()> orifice;
+        std::function<LoadUnitDialog*()> loadUnits;
+        std::function<LanguageDialog*()> language;
+    };
+    void setDialogs(DialogSource dialogs);
+    // The orifice dialog takes the flow and diameter this window shows, in its flow unit, when it is shown.
+    void letOrificeDialogRead(OrificeDialog* dialog);
 
     // Read-only views of what no control shows at full precision: the flow state (the boxes show rounded
     // texts), the flow unit in force and the hairline's column. Tests and benchmarks check against them.
@@ -172,7 +181,5 @@ private:
     std::unique_ptr<scale::SlideRule> rule_;
     platform::FocusTracker* focus_ = nullptr;
     QButtonGroup* partialFlowGroup_ = nullptr;
-    OrificeDialog* orificeDialog_ = nullptr;
-    LoadUnitDialog* loadUnitDialog_ = nullptr;
-    LanguageDialog* languageDialog_ = nullptr;
+    DialogSource dialogs_;
 };

@@ -6,15 +6,23 @@
 
 #include <QLineEdit>
 
+void MainWindow::letOrificeDialogRead(OrificeDialog* dialog)
+{
+    dialog->setInputSource([this] {
+        return OrificeDialogInputs{ui_.flowEdit->text(), ui_.diameterEdit->text(), unitsM3h_};
+    });
+}
+
 void MainWindow::openOrificeDialog()
 {
-    if (!orificeDialog_)
+    OrificeDialog* dialog = dialogs_.orifice ? dialogs_.orifice() : nullptr;
+    if (!dialog)
         return;
-    orificeDialog_->exec();
+    dialog->exec();
     returnFromDialog();
     // The dialog passes texts only. Its ζ reads 0 exactly when it holds no valid result; then, as with a
     // diameter that is no number, the main window stays as it was, focus included.
-    const OrificeDialogResult result = orificeDialog_->result();
+    const OrificeDialogResult result = dialog->result();
     if (!inputs::PositiveNumber(result.zetaText) || !inputs::PositiveNumber(result.diameterText))
         return;
     openZetaPanel();

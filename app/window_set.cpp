@@ -10,11 +10,77 @@
 
 #include <QApplication>
 
+#include <type_traits>
+
+WindowSet::WindowSet() : mainWindow(new MainWindow)
+{
+    mainWindow->setDialogs({[this] { return orificeDialog(); }, [this] { return loadUnitDialog(); },
+                            [this] { return languageDialog(); }});
+    i18n::SetWindows({mainWindow});
+    InstallAccessibility(mainWindow);
+    i18n::SetLanguageAppliedHandler([this] { applyLanguageToMade(); });
+}
+
 WindowSet::~WindowSet()
 {
     i18n::SetLanguageAppliedHandler({});
     i18n::SetWindows({});
-    delete mainWindow; // owns the three dialogs
+    delete mainWindow; // owns the dialogs
+}
+
+OrificeDialog* WindowSet::orificeDialog()
+{
+    if (!orificeDialog_)
+        mainWindow->letOrificeDialogRead(made(orificeDialog_));
+    return orificeDialog_;
+}
+
+LoadUnitDialog* WindowSet::loadUnitDialog()
+{
+    return made(loadUnitDialog_);
+}
+
+LanguageDialog* WindowSet::languageDialog()
+{
+    return made(languageDialog_);
+}
+
+QList<QWidget*> WindowSet::madeWindows() const
+{
+    QList<QWidget*> windows{mainWindow};
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{orificeDialog_, loadUnitDialog_, languageDialog_}) {
+        if (dialog)
+            windows << dialog;
+    }
+    return windows;
+}
+
+// A dialog is a child of the main window; once made it takes the language in force and its keys and
+// accessible texts, as it would have taken them with the main window.
+template <class Dialog>
+Dialog* WindowSet::made(Dialog*& dialog)
+{
+    if (dialog)
+        return dialog;
+    dialog = new Dialog(mainWindow);
+    InstallAccessibility(dialog);
+    i18n::AddWindow(dialog);
+    if constexpr (std::is_same_v<Dialog, LoadUnitDialog>) {
+        if (i18n::LanguageBase() != 0)
+            dialog->writeFixtureTexts();
+    }
+    ApplyAccessibleTexts(dialog, mainWindow);
+    return dialog;
+}
+
+// The last step of every language application: the load-unit grid's texts, then the accessible names.
+void WindowSet::applyLanguageToMade()
+{
+    if (loadUnitDialog_)
+        loadUnitDialog_->writeFixtureTexts();
+    for (QWidget* window : madeWindows())
+        ApplyAccessibleTexts(window, mainWindow);
 }
 
 std::unique_ptr<WindowSet> CreateWindowSet()
@@ -24,18 +90,6 @@ std::unique_ptr<WindowSet> CreateWindowSet()
     QApplication::setStyle(QStringLiteral("Fusion"));
     platform::LoadFonts();
     auto set = std::make_unique<WindowSet>();
-    set->mainWindow = new MainWindow;
-    set->orificeDialog = new OrificeDialog(set->mainWindow);
-    set->loadUnitDialog = new LoadUnitDialog(set->mainWindow);
-    set->languageDialog = new LanguageDialog(set->mainWindow);
-    set->mainWindow->setDialogs(set->orificeDialog, set->loadUnitDialog, set->languageDialog);
-    i18n::SetWindows({set->mainWindow, set->orificeDialog, set->loadUnitDialog, set->languageDialog});
-    InstallAccessibility(*set);
-    const WindowSet* windows = set.get();
-    i18n::SetLanguageAppliedHandler([windows] {
-        windows->loadUnitDialog->writeFixtureTexts();
-        ApplyAccessibleTexts(*windows);
-    });
     i18n::SelectAutomaticLanguage();
     return set;
 }

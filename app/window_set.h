@@ -1,25 +1,45 @@
-// The program's four windows, created in order and kept until the end.
+// The program's four windows: the main window, made with the set, and its three dialogs, each made at its
+// first use in the language in force. All are kept until the set ends, so a dialog keeps its state
+// between showings.
 #pragma once
+
+#include <QList>
 
 #include <memory>
 
+class QWidget;
 class MainWindow;
 class OrificeDialog;
 class LoadUnitDialog;
 class LanguageDialog;
 
-struct WindowSet {
-    MainWindow* mainWindow = nullptr;
-    OrificeDialog* orificeDialog = nullptr;
-    LoadUnitDialog* loadUnitDialog = nullptr;
-    LanguageDialog* languageDialog = nullptr;
-
-    WindowSet() = default;
+class WindowSet {
+public:
+    WindowSet();
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
     ~WindowSet();
+
+    MainWindow* const mainWindow;
+
+    // Each dialog, made at the first call (none is shown).
+    OrificeDialog* orificeDialog();
+    LoadUnitDialog* loadUnitDialog();
+    LanguageDialog* languageDialog();
+
+    // The windows made so far, the main window first; asking makes none.
+    QList<QWidget*> madeWindows() const;
+
+private:
+    template <class Dialog>
+    Dialog* made(Dialog*& dialog);
+    void applyLanguageToMade();
+
+    OrificeDialog* orificeDialog_ = nullptr;
+    LoadUnitDialog* loadUnitDialog_ = nullptr;
+    LanguageDialog* languageDialog_ = nullptr;
 };
 
-// Sets the application title, creates the main window and the three dialogs (none shown) and applies
-// the automatic language choice. Needs a QApplication.
+// Sets the application title, creates the window set with the main window (not shown) and applies the
+// automatic language choice. Needs a QApplication.
 std::unique_ptr<WindowSet> CreateWindowSet();

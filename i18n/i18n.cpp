@@ -55,6 +55,18 @@ void SetScreenFonts()
     QToolTip::setFont(platform::ShellDlgFont(11));
 }
 
+// Every tagged control of `window` takes its texts in the language whose texts start at `base`.
+void ApplyLanguageTo(QWidget* window, int base)
+{
+    if (platform::Tag(window) != 0)
+        ApplyComponentText(base, window);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        // A dialog is a child of the main window but a window of its own: it is walked by itself.
+        if (control->window() == window && platform::Tag(control) != 0)
+            ApplyComponentText(base, control);
+    }
+}
+
 } // namespace
 
 const LanguageState& State()
@@ -72,6 +84,15 @@ void SetWindows(const QList<QWidget*>& windows)
     Windows().clear();
     for (QWidget* w : windows)
         Windows().append(w);
+}
+
+void AddWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    Windows().append(window);
+    if (MutableState().LanguageBase != 0)
+        ApplyLanguageTo(window, MutableState().LanguageBase);
 }
 
 void SetLanguageAppliedHandler(std::function<void()> writer)
@@ -113,15 +134,8 @@ void ApplyLanguage(int n)
     SetScreenFonts();
     s.HelpFile = QStringLiteral("brisvane-") + LoadText(TextId::LanguageNames + n) + QStringLiteral(".hlp");
     for (const QPointer<QWidget>& window : Windows()) {
-        if (!window)
-            continue;
-        if (platform::Tag(window) != 0)
-            ApplyComponentText(s.LanguageBase, window);
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            // A dialog is a child of the main window but a window of its own: it is walked by itself.
-            if (control->window() == window && platform::Tag(control) != 0)
-                ApplyComponentText(s.LanguageBase, control);
-        }
+        if (window)
+            ApplyLanguageTo(window, s.LanguageBase);
     }
     if (LanguageAppliedHandler())
         LanguageAppliedHandler()();

@@ -34,6 +34,9 @@ int LanguageBase();
 
 // The windows that a language is applied to, in the order they were created.
 void SetWindows(const QList<QWidget*>& windows);
+// Adds a window made later and gives it the language in force (none before the first language is applied).
+// The handler of SetLanguageAppliedHandler is not called: the caller finishes the new window itself.
+void AddWindow(QWidget* window);
 // The last step of ApplyLanguage: the load-unit grid's texts, then the accessible names.
 void SetLanguageAppliedHandler(std::function<void()> handler);
 

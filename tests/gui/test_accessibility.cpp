@@ -164,7 +164,7 @@ TEST_F(AccessibilityTest, StatusHeaderIsReadWithItsWarning)
 
 TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
 {
-    OrificeDialog* orifice = windows->orificeDialog;
+    OrificeDialog* orifice = windows->orificeDialog();
     orifice->show();
     QApplication::setActiveWindow(orifice);
     ASSERT_TRUE(QTest::qWaitForWindowActive(orifice));
@@ -181,7 +181,7 @@ TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
     EXPECT_EQ(Accessible(find<platform::StaticText>(orifice, "STzeta"))->role(), QAccessible::StaticText);
     orifice->close();
 
-    LoadUnitDialog* loadUnits = windows->loadUnitDialog;
+    LoadUnitDialog* loadUnits = windows->loadUnitDialog();
     loadUnits->show();
     QApplication::processEvents();
     EXPECT_EQ(Name(find<platform::StaticText>(loadUnits, "L_S")), QStringLiteral("Wasserbedarf 0,599 l/s"));
@@ -192,18 +192,18 @@ TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
 
 TEST_F(AccessibilityTest, ListsAndBoxesAreLabelledByTheirLabels)
 {
-    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")),
+    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->loadUnitDialog(), "ComboBox1")),
               QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")->accessibleName(),
+    EXPECT_EQ(find<QComboBox>(windows->loadUnitDialog(), "ComboBox1")->accessibleName(),
               QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(Description(find<QComboBox>(windows->loadUnitDialog, "ComboBox1")),
+    EXPECT_EQ(Description(find<QComboBox>(windows->loadUnitDialog(), "ComboBox1")),
               QStringLiteral("Setzt Standardwerte für Anz."));
-    EXPECT_EQ(Name(find<QWidget>(windows->loadUnitDialog, "StringGrid1")),
+    EXPECT_EQ(Name(find<QWidget>(windows->loadUnitDialog(), "StringGrid1")),
               QStringLiteral("Belastungswerte / Wohneinheit"));
-    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->languageDialog, "ComboBox1")),
+    EXPECT_EQ(LabelledBy(find<QComboBox>(windows->languageDialog(), "ComboBox1")),
               QStringLiteral("New Language:"));
     EXPECT_EQ(LabelledBy(diameterEdit), QStringLiteral("Innendurchm."));
-    EXPECT_EQ(LabelledBy(find<QLineEdit>(windows->loadUnitDialog, "Einheiten")),
+    EXPECT_EQ(LabelledBy(find<QLineEdit>(windows->loadUnitDialog(), "Einheiten")),
               QStringLiteral("Wohneinheiten"));
 }
 
@@ -230,7 +230,7 @@ TEST_F(WindowTest, InputsAndReadoutsAreNamedInTheLanguageInForce)
 TEST_F(WindowTest, EveryInputReadoutAndButtonHasAnAccessibleName)
 {
     for (QWidget* window : std::initializer_list<QWidget*>{
-             mainWindow, windows->orificeDialog, windows->loadUnitDialog, windows->languageDialog}) {
+             mainWindow, windows->orificeDialog(), windows->loadUnitDialog(), windows->languageDialog()}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w->window() != window || w->objectName().isEmpty())
                 continue;

@@ -25,9 +25,9 @@ namespace {
 
 const char* const LanguageNames[] = {"", "German", "English", "Russian"};
 
-QList<QWidget*> Windows(const WindowSet& set)
+QList<QWidget*> Windows(WindowSet& set)
 {
-    return {set.mainWindow, set.orificeDialog, set.loadUnitDialog, set.languageDialog};
+    return {set.mainWindow, set.orificeDialog(), set.loadUnitDialog(), set.languageDialog()};
 }
 
 std::string Describe(const QWidget* w)
@@ -154,7 +154,7 @@ TEST_P(CaptionsFit, WindowTitlesFitTheirTitleBars)
 // The load-unit grid's headings and its sum label fit their cells as the grid draws them.
 TEST_P(CaptionsFit, GridHeadingsFitTheirColumns)
 {
-    const auto* grid = find<platform::StringGrid>(windows->loadUnitDialog, "StringGrid1");
+    const auto* grid = find<platform::StringGrid>(windows->loadUnitDialog(), "StringGrid1");
     ASSERT_NE(grid, nullptr);
     struct Caption {
         int col, row;
@@ -172,7 +172,7 @@ TEST_P(CaptionsFit, GridHeadingsFitTheirColumns)
 // Every item of the dwelling-type box fits the box's text field, not only the one shown.
 TEST_P(CaptionsFit, DwellingTypeItemsFitTheirBox)
 {
-    const QComboBox* box = find<QComboBox>(windows->loadUnitDialog, "ComboBox1");
+    const QComboBox* box = find<QComboBox>(windows->loadUnitDialog(), "ComboBox1");
     ASSERT_NE(box, nullptr);
     QStyleOptionComboBox option;
     option.initFrom(box);
@@ -185,8 +185,8 @@ TEST_P(CaptionsFit, DwellingTypeItemsFitTheirBox)
     for (int i = 0; i < box->count(); ++i)
         EXPECT_LE(TextWidth(box, box->itemText(i)), room) << "\"" << box->itemText(i).toStdString() << "\"";
     // The box stays inside the window and starts after the grid's heading beside it.
-    EXPECT_LE(box->geometry().right(), windows->loadUnitDialog->width() - 1);
-    const QLabel* heading = find<QLabel>(windows->loadUnitDialog, "Label3");
+    EXPECT_LE(box->geometry().right(), windows->loadUnitDialog()->width() - 1);
+    const QLabel* heading = find<QLabel>(windows->loadUnitDialog(), "Label3");
     ASSERT_NE(heading, nullptr);
     EXPECT_LE(heading->x() + TextWidth(heading, heading->text()), box->x());
 }

@@ -116,7 +116,7 @@ TEST_F(EntrySelectionTest, TheFocusComingBackToTheWindowKeepsTheCaret)
 {
     clickInto(diameterEdit);
     diameterEdit->setCursorPosition(1);
-    QWidget* other = windows->languageDialog;
+    QWidget* other = windows->languageDialog();
     other->show();
     QApplication::setActiveWindow(other);
     QApplication::processEvents();
@@ -130,7 +130,7 @@ TEST_F(EntrySelectionTest, TheFocusComingBackToTheWindowKeepsTheCaret)
 
 TEST_F(EntrySelectionTest, OrificeDialogBoxes)
 {
-    OrificeDialog* dialog = windows->orificeDialog;
+    OrificeDialog* dialog = windows->orificeDialog();
     QLineEdit* flow = find<QLineEdit>(dialog, "EFStrom");
     QLineEdit* diameter = find<QLineEdit>(dialog, "EDurchm");
     QLineEdit* headLoss = find<QLineEdit>(dialog, "EDH");
@@ -155,7 +155,7 @@ TEST_F(EntrySelectionTest, OrificeDialogBoxes)
 
 TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
 {
-    LoadUnitDialog* dialog = windows->loadUnitDialog;
+    LoadUnitDialog* dialog = windows->loadUnitDialog();
     auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
     QComboBox* typeList = find<QComboBox>(dialog, "ComboBox1");
     QLineEdit* dwellings = find<QLineEdit>(dialog, "Einheiten");

@@ -14,7 +14,7 @@
 TEST_F(WindowTest, LoadUnitHandOverAppliesAtOnceWhenTheFocusLeavesAnotherInput)
 {
     ASSERT_EQ(focused(), diameterEdit);
-    QTimer::singleShot(0, [this] { windows->loadUnitDialog->close(); });
+    QTimer::singleShot(0, [this] { windows->loadUnitDialog()->close(); });
     clickButton(loadUnitButton);
     EXPECT_EQ(focused(), flowEdit);
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  2,16")); // applied and written back by the readout
@@ -43,7 +43,7 @@ TEST_F(HandOverFocusTest, TheFlowHandedOverIsSelected)
         SetUp();
         if (fromFlowBox)
             clickInto(flowEdit);
-        openAndClose(loadUnitButton, windows->loadUnitDialog);
+        openAndClose(loadUnitButton, windows->loadUnitDialog());
         ASSERT_EQ(focused(), flowEdit);
         EXPECT_EQ(flowEdit->selectedText(), flowEdit->text());
         QTest::keyClicks(flowEdit, QStringLiteral("3"));
@@ -62,9 +62,10 @@ TEST_F(HandOverFocusTest, ADemandThatIsNoNumberLeavesTheFlow)
     pressTab();
     clickInto(flowEdit);
     QTimer::singleShot(0, [this] {
-        find<QLineEdit>(windows->loadUnitDialog, "Einheiten")->setText(QStringLiteral("-5")); // as pasted
-        EXPECT_EQ(find<platform::StaticText>(windows->loadUnitDialog, "L_S")->text(), QStringLiteral("---"));
-        windows->loadUnitDialog->close();
+        find<QLineEdit>(windows->loadUnitDialog(), "Einheiten")->setText(QStringLiteral("-5")); // as pasted
+        EXPECT_EQ(find<platform::StaticText>(windows->loadUnitDialog(), "L_S")->text(),
+                  QStringLiteral("---"));
+        windows->loadUnitDialog()->close();
     });
     clickButton(loadUnitButton);
     QApplication::setActiveWindow(mainWindow);

@@ -60,7 +60,7 @@ protected:
     void expectSound(const char* where, const QString& pasted = QString())
     {
         for (QWidget* window :
-             std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog, windows->loadUnitDialog})
+             std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog(), windows->loadUnitDialog()})
             for (const QString& text : VisibleTexts(window))
                 EXPECT_FALSE(text != pasted && LooksBroken(text))
                     << where << ": \"" << text.toStdString() << "\"";
@@ -110,7 +110,7 @@ TEST_F(HostileInputTest, MainWindowBoxes)
 
 TEST_F(HostileInputTest, OrificeDialogBoxes)
 {
-    OrificeDialog* dialog = windows->orificeDialog;
+    OrificeDialog* dialog = windows->orificeDialog();
     QLineEdit* flow = find<QLineEdit>(dialog, "EFStrom");
     QLineEdit* diameter = find<QLineEdit>(dialog, "EDurchm");
     QLineEdit* headLoss = find<QLineEdit>(dialog, "EDH");
@@ -130,7 +130,7 @@ TEST_F(HostileInputTest, OrificeDialogBoxes)
 
 TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 {
-    LoadUnitDialog* dialog = windows->loadUnitDialog;
+    LoadUnitDialog* dialog = windows->loadUnitDialog();
     QLineEdit* dwellings = find<QLineEdit>(dialog, "Einheiten");
     auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
     ASSERT_TRUE(dwellings && grid);

@@ -229,7 +229,7 @@ TEST_F(InputTest, LosingTheWindowIsNoExit)
 {
     clickInto(diameterEdit);
     typeInto(diameterEdit, QStringLiteral("3")); // would be rejected on exit
-    QWidget* other = windows->languageDialog;
+    QWidget* other = windows->languageDialog();
     other->show();
     QApplication::setActiveWindow(other);
     QApplication::processEvents();

@@ -148,7 +148,7 @@ TEST_F(KeyboardTest, ADisabledButtonTakesNoKey)
 {
     orificeButton->setEnabled(false);
     press("F4"); // a dialog opened here would stay open and fail the test
-    EXPECT_FALSE(windows->orificeDialog->isVisible());
+    EXPECT_FALSE(windows->orificeDialog()->isVisible());
     press("F3");
     ASSERT_FALSE(openZetaPanelButton->isEnabled());
     press("F3"); // the panel's close button, never the disabled BtnZeta again
@@ -157,7 +157,7 @@ TEST_F(KeyboardTest, ADisabledButtonTakesNoKey)
 
 TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
 {
-    OrificeDialog* orifice = windows->orificeDialog;
+    OrificeDialog* orifice = windows->orificeDialog();
     QLineEdit* orificeFlow = find<QLineEdit>(orifice, "EFStrom");
     QLineEdit* orificeHeadLoss = find<QLineEdit>(orifice, "EDH");
     ASSERT_TRUE(orificeFlow && orificeHeadLoss);
@@ -176,10 +176,10 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
         "F4");
 
     runDialog(
-        "F5", windows->loadUnitDialog, [] {}, "F5");
+        "F5", windows->loadUnitDialog(), [] {}, "F5");
     EXPECT_EQ(focused(), flowEdit); // the load-unit hand-over puts the focus into the flow box
 
-    LanguageDialog* language = windows->languageDialog;
+    LanguageDialog* language = windows->languageDialog();
     runDialog(
         "F6", language, [&] { find<QComboBox>(language, "ComboBox1")->setCurrentIndex(2); }, "Alt+O");
     EXPECT_EQ(i18n::State().LanguageBase, 12000);
@@ -202,7 +202,7 @@ TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
     EXPECT_EQ(shownHint(unitToggle), QStringLiteral("F7"));
     EXPECT_EQ(shownHint(partialFlowButton("G")), QStringLiteral("Alt+3"));
 
-    OrificeDialog* orifice = windows->orificeDialog;
+    OrificeDialog* orifice = windows->orificeDialog();
     orifice->show();
     QApplication::processEvents();
     EXPECT_EQ(shownHint(find<QWidget>(orifice, "SpeedButton1")), QStringLiteral("Zurück (F4)"));
@@ -217,8 +217,9 @@ TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
 {
     for (const KeyCommand& k : KeyCommands()) {
         QWidget* window = nullptr;
-        for (QWidget* w : std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog,
-                                                          windows->loadUnitDialog, windows->languageDialog}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog(), windows->loadUnitDialog(),
+                                             windows->languageDialog()}) {
             if (w->objectName() == QLatin1String(k.window))
                 window = w;
         }

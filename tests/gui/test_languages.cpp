@@ -1,12 +1,18 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/language_dialog.h"
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/load_unit_dialog_calc.h"
+#include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/help_viewer.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
+#include "platform/string_grid.h"
+#include "platform/tag.h"
 #include "platform/user_language.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -102,7 +108,7 @@ TEST_F(LanguageTest, UnitToggleKeepsItsTextAcrossLanguages)
 
 TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
 {
-    QComboBox* list = find<QComboBox>(windows->languageDialog, "ComboBox1");
+    QComboBox* list = find<QComboBox>(windows->languageDialog(), "ComboBox1");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->itemText(0), QStringLiteral("Automatic"));
@@ -112,23 +118,63 @@ TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
     // Pick Russian and press OK inside the modal dialog.
     QTimer::singleShot(0, [this, list] {
         list->setCurrentIndex(3);
-        QTest::mouseClick(find<QWidget>(windows->languageDialog, "SpeedButton1"), Qt::LeftButton);
+        QTest::mouseClick(find<QWidget>(windows->languageDialog(), "SpeedButton1"), Qt::LeftButton);
     });
     clickButton(languageButton);
-    EXPECT_FALSE(windows->languageDialog->isVisible());
+    EXPECT_FALSE(windows->languageDialog()->isVisible());
     EXPECT_EQ(i18n::State().LanguageBase, 13000);
     EXPECT_EQ(flowLabel->text(), QStringLiteral("Расход"));
-    EXPECT_EQ(windows->languageDialog->windowTitle(), QStringLiteral("Language Selection"));
+    EXPECT_EQ(windows->languageDialog()->windowTitle(), QStringLiteral("Language Selection"));
 
     // Closing by the close box applies nothing, and the list keeps the last selection.
     QTimer::singleShot(0, [this, list] {
         EXPECT_EQ(list->currentIndex(), 3);
         list->setCurrentIndex(2);
-        windows->languageDialog->close();
+        windows->languageDialog()->close();
     });
     clickButton(languageButton);
     EXPECT_EQ(i18n::State().LanguageBase, 13000);
     EXPECT_EQ(list->currentIndex(), 2);
+}
+
+// Every tagged label of `window` shows its text in the language whose texts start at `base`, and the
+// load-unit grid's first heading and first fixture too.
+void ExpectTextsOfLanguage(QWidget* window, int base)
+{
+    int labels = 0;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->window() != window || platform::Tag(label) == 0)
+            continue;
+        ++labels;
+        EXPECT_EQ(label->text(), i18n::LoadText(base + platform::Tag(label)))
+            << window->objectName().toStdString() << '.' << label->objectName().toStdString() << ' ' << base;
+    }
+    EXPECT_GT(labels, 0) << window->objectName().toStdString();
+    if (auto* grid = window->findChild<platform::StringGrid*>(QStringLiteral("StringGrid1"))) {
+        EXPECT_EQ(grid->cell(0, 0), i18n::LoadText(base + loadunits::HeadingOffset));
+        EXPECT_EQ(grid->cell(1, 1), i18n::LoadText(base + loadunits::Fixtures()[0].nameOffset));
+    }
+}
+
+// The dialogs are made at their first use: each takes the language in force then, keys and screen-reader
+// names included, and follows every later language change as the main window does.
+TEST_F(LanguageTest, ADialogMadeLaterTakesTheLanguageInForceAndFollowsLaterChanges)
+{
+    i18n::ApplyLanguage(3);
+    OrificeDialog* orifice = windows->orificeDialog();
+    LoadUnitDialog* loadUnits = windows->loadUnitDialog();
+    for (QWidget* dialog : {static_cast<QWidget*>(orifice), static_cast<QWidget*>(loadUnits)})
+        ExpectTextsOfLanguage(dialog, 13000);
+    auto* flowBox = find<QLineEdit>(orifice, "EFStrom");
+    EXPECT_EQ(flowBox->accessibleName(), find<QLabel>(orifice, "LbFStrom")->text());
+    EXPECT_EQ(find<QAbstractButton>(orifice, "SpeedButton1")->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(find<QAbstractButton>(loadUnits, "BtnClose")->shortcut(), QKeySequence(Qt::Key_F5));
+
+    i18n::ApplyLanguage(2);
+    EXPECT_EQ(windows->orificeDialog(), orifice) << "the dialog is made once and kept";
+    for (QWidget* dialog : {static_cast<QWidget*>(orifice), static_cast<QWidget*>(loadUnits)})
+        ExpectTextsOfLanguage(dialog, 12000);
+    EXPECT_EQ(flowBox->accessibleName(), find<QLabel>(orifice, "LbFStrom")->text());
 }
 
 TEST_F(LanguageTest, HelpOpensTheLanguagesDocumentAndClosesWithTheWindow)

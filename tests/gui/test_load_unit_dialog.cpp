@@ -52,7 +52,7 @@ const QStringList HouseTotals =
 
 class LoadUnitDialogTest : public WindowTest {
 protected:
-    LoadUnitDialog* dialog() const { return windows->loadUnitDialog; }
+    LoadUnitDialog* dialog() const { return windows->loadUnitDialog(); }
     platform::StringGrid* grid() const { return loadUnitGrid; }
     QString sum() const { return grid()->cell(3, SumRow); }
     QString litres() const { return litresReadout->text(); }

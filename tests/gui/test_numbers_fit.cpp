@@ -284,7 +284,7 @@ void SetEveryCount(platform::StringGrid* grid, const QString& count)
 
 TEST_F(NumbersFitTest, DemandReadoutsAreWholeOrMarkedForAnyNumberOfDwellings)
 {
-    LoadUnitDialog* dialog = windows->loadUnitDialog;
+    LoadUnitDialog* dialog = windows->loadUnitDialog();
     auto* dwellingsBox = find<QLineEdit>(dialog, "Einheiten");
     auto* litres = find<platform::StaticText>(dialog, "L_S");
     auto* cubicMetres = find<platform::StaticText>(dialog, "m3_h");
@@ -306,7 +306,7 @@ TEST_F(NumbersFitTest, DemandReadoutsAreWholeOrMarkedForAnyNumberOfDwellings)
 
 TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
 {
-    OrificeDialog* dialog = windows->orificeDialog;
+    OrificeDialog* dialog = windows->orificeDialog();
     auto* flow = find<QLineEdit>(dialog, "EFStrom");
     auto* diameter = find<QLineEdit>(dialog, "EDurchm");
     auto* headLoss = find<QLineEdit>(dialog, "EDH");
@@ -336,7 +336,7 @@ TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
 
 TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
 {
-    LoadUnitDialog* dialog = windows->loadUnitDialog;
+    LoadUnitDialog* dialog = windows->loadUnitDialog();
     auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
     ASSERT_NE(grid, nullptr);
     ShowActive(dialog);
@@ -374,7 +374,7 @@ TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
 
 TEST_F(NumbersFitTest, GridDrawsTheMarkInsteadOfACutNumber)
 {
-    LoadUnitDialog* dialog = windows->loadUnitDialog;
+    LoadUnitDialog* dialog = windows->loadUnitDialog();
     auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
     ASSERT_NE(grid, nullptr);
     ShowActive(dialog);

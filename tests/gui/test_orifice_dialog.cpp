@@ -27,7 +27,7 @@ QColor BoxColour(const QLineEdit* box)
 
 class OrificeDialogTest : public WindowTest {
 protected:
-    OrificeDialog* dialog() const { return windows->orificeDialog; }
+    OrificeDialog* dialog() const { return windows->orificeDialog(); }
     platform::Canvas& sketch() { return sketchBox->canvas(); }
 
     void SetUp() override

@@ -87,7 +87,7 @@ TEST_F(WindowTest, DialogsOpenCentredOverTheMainWindowFromTheirFirstShowing)
         mainWindow->move(mainAt);
         QApplication::processEvents();
         for (QDialog* dialog : std::initializer_list<QDialog*>{
-                 windows->orificeDialog, windows->loadUnitDialog, windows->languageDialog}) {
+                 windows->orificeDialog(), windows->loadUnitDialog(), windows->languageDialog()}) {
             for (int showing = 1; showing <= 2; ++showing) {
                 SCOPED_TRACE(dialog->objectName().toStdString() + " showing " + std::to_string(showing));
                 const QRect frame = FrameWhenShown(dialog);
@@ -106,7 +106,7 @@ TEST_F(WindowTest, DialogStaysOnTheScreenWhenTheMainWindowIsAtItsEdge)
     const QRect area = mainWindow->screen()->availableGeometry();
     mainWindow->move(area.topLeft());
     QApplication::processEvents();
-    const QRect frame = FrameWhenShown(windows->loadUnitDialog); // taller than the main window
+    const QRect frame = FrameWhenShown(windows->loadUnitDialog()); // taller than the main window
     EXPECT_TRUE(area.contains(frame)) << frame.y();
     EXPECT_EQ(frame.top(), area.top());
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The benchmark suite: start-up and peak memory of the program against a minimal Qt Widgets program,
-# then the frame benchmarks (console output; the median of five repetitions), then one table against
+# The benchmark suite: start-up and peak memory of the program against a minimal Qt Widgets program (and,
+# for information, against the same window with one label), then the frame benchmarks (console output; the median of five repetitions), then one table against
 # the aims.
 #   bench/run.sh BUILD_DIR [benchmark options...]
 # BENCH_STARTUP_RUNS (default 20) sets how many start-ups of each program are timed, alternating.
@@ -13,7 +13,7 @@ if [ $# -lt 1 ]; then
 fi
 build=$1; shift
 bin=$build/bench
-for p in startup_brisvane startup_minimal brisvane_bench; do
+for p in startup_brisvane startup_minimal startup_label brisvane_bench; do
   if [ ! -x "$bin/$p" ]; then
     echo "missing $bin/$p: build $build first (./dev bench builds it)" >&2
     exit 1
@@ -54,12 +54,12 @@ def start_once(program):
 load = open("/proc/loadavg").read().split()[:3]
 print(f"== Machine: {os.cpu_count()} cores, load average {' '.join(load)} (other work skews the numbers)")
 print(f"== Start-up to the first frame, {runs} runs of each program, alternating", flush=True)
-programs = ["startup_brisvane", "startup_minimal"]
+programs = ["startup_brisvane", "startup_minimal", "startup_label"]
 for program in programs:  # one untimed start each: libraries and fonts into the page cache
     start_once(program)
 samples = {program: [] for program in programs}
 for i in range(runs):
-    for program in (programs if i % 2 == 0 else reversed(programs)):
+    for program in (programs if i % 2 == 0 else list(reversed(programs))):
         samples[program].append(start_once(program))
 median_ms = {p: statistics.median(t for t, _ in s) for p, s in samples.items()}
 median_mib = {p: statistics.median(m for _, m in s) / 1024 for p, s in samples.items()}
@@ -99,6 +99,17 @@ rows.append(("Start-up to first frame", f"{b:.1f} ms", f"{m:.1f} ms", f"{b / m:.
              verdict(b / m, STARTUP_AIM)))
 b, m = median_mib["startup_brisvane"], median_mib["startup_minimal"]
 rows.append(("Peak resident memory", f"{b:.1f} MiB", f"{m:.1f} MiB", f"{b / m:.2f}", f"<= {MEMORY_AIM}",
+             verdict(b / m, MEMORY_AIM)))
+# Information, no aim: against the window with one label, the floor of any window that shows text.
+b, m = median_ms["startup_brisvane"], median_ms["startup_label"]
+rows.append(("  against one label", f"{b:.1f} ms", f"{m:.1f} ms", f"{b / m:.2f}", "", ""))
+b, m = median_mib["startup_brisvane"], median_mib["startup_label"]
+rows.append(("  memory against one label", f"{b:.1f} MiB", f"{m:.1f} MiB", f"{b / m:.2f}", "", ""))
+b, m = median_ms["startup_label"], median_ms["startup_minimal"]
+rows.append(("  one label's start-up", f"{b:.1f} ms", f"{m:.1f} ms", f"{b / m:.2f}", f"<= {STARTUP_AIM}",
+             verdict(b / m, STARTUP_AIM)))
+b, m = median_mib["startup_label"], median_mib["startup_minimal"]
+rows.append(("  one label's memory", f"{b:.1f} MiB", f"{m:.1f} MiB", f"{b / m:.2f}", f"<= {MEMORY_AIM}",
              verdict(b / m, MEMORY_AIM)))
 for name, label in [("BM_DrawScales", "Full redraw (DrawScales)"), ("BM_DragStep", "One drag step"),
                     ("BM_AcceptedExit", "One accepted exit")]:

@@ -3,6 +3,7 @@
 #include "hydraulics/units.h"
 #include "platform/number_text.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -37,6 +38,27 @@ std::optional<RowScale> RowFromAnchors(long double a, long double b, int decadeW
 }
 
 } // namespace
+
+long double TickLog10(int n)
+{
+    constexpr int TickDecades = 4; // 10^0 … 10^3
+    static const auto table = [] {
+        std::array<std::array<long double, 10>, TickDecades> logs{};
+        for (int j = 0, decade = 1; j < TickDecades; ++j, decade *= 10)
+            for (int i = 1; i <= 9; ++i)
+                logs[j][i] = Log10(static_cast<long double>(i * decade));
+        return logs;
+    }();
+    int mantissa = n;
+    int j = 0;
+    while (mantissa != 0 && mantissa % 10 == 0 && j < TickDecades - 1) {
+        mantissa /= 10;
+        ++j;
+    }
+    if (mantissa >= 1 && mantissa <= 9)
+        return table[j][mantissa];
+    return Log10(n);
+}
 
 long double Log10(long double a)
 {
@@ -87,7 +109,7 @@ bool LabelInsideBox(int x, int textWidth, int boxWidth)
 
 std::optional<int> TickX(const RowScale& row, int n, int shift)
 {
-    return RoundPixel((Log10(n) - shift) * static_cast<long double>(row.s) - row.o);
+    return RoundPixel((TickLog10(n) - shift) * static_cast<long double>(row.s) - row.o);
 }
 
 QString HeadLossText(double headLoss)

@@ -27,6 +27,9 @@ inline std::optional<int> RoundPixel(long double x)
 
 // log10 a as ln a / ln 10.
 long double Log10(long double a);
+// Log10(n), the same to the last bit, for the whole numbers the rows' ticks stand at: i · 10^j with
+// i = 1 … 9 and j = 0 … 3 come from a table made once by Log10, all other n from Log10 itself.
+long double TickLog10(int n);
 
 // rounded((log10 v + 1) · W) + 10. A velocity that is not positive (or NaN) lies at -PixelLimit, an
 // infinite one at +PixelLimit + 10: far outside the box, never an overflow.

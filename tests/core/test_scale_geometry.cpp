@@ -200,6 +200,61 @@ TEST(RowTicks, HugeDiameterKeepsEveryTickWithinThePixelLimit)
     }
 }
 
+TEST(RowTicks, TickLogarithmsAreLog10ToTheLastBit)
+{
+    for (int n = -20; n <= 100000; ++n) {
+        const long double log = scale::TickLog10(n);
+        const long double plain = scale::Log10(n);
+        if (std::isnan(plain))
+            ASSERT_TRUE(std::isnan(log)) << n;
+        else // == on two numbers is bit for bit, but for the sign of 0
+            ASSERT_TRUE(log == plain && std::signbit(log) == std::signbit(plain)) << n;
+    }
+}
+
+TEST(RowTicks, EveryTickLiesWhereTheLogarithmOfItsValuePutsIt)
+{
+    // The rows of the scale box in several states, and rows no state reaches: steep and shallow, reversed,
+    // far off, and at the limits of a 32-bit number.
+    const auto flowRow = [](float diameter, bool unitsM3h) {
+        return *scale::FlowRowScale(StartState(diameter), unitsM3h, W);
+    };
+    hydraulics::FlowState localLosses = StartState(80);
+    localLosses.PipeLength = 0;
+    localLosses.ZetaSum = 5;
+    const scale::RowScale rows[] = {
+        scale::VelocityRowScale(W),
+        scale::VelocityRowScale(1),
+        flowRow(50, true),
+        flowRow(50, false),
+        flowRow(5, false),
+        flowRow(1000, true),
+        flowRow(3e38f, true),
+        *scale::HeadLossRowScale(StartState(), W),
+        *scale::HeadLossRowScale(StartState(20), W),
+        *scale::HeadLossRowScale(localLosses, W),
+        {138.888885f, -51.5f},
+        {0.001f, 0.25f},
+        {-250, 10},
+        {1e-30f, -1e-30f},
+        {3e38f, -3e38f},
+        {std::numeric_limits<float>::max(), 0},
+        {-std::numeric_limits<float>::max(), 7},
+    };
+    // Every whole number up to 10 000: the ticks the rows draw (1 … 9000) and all others, and numbers
+    // without a logarithm.
+    for (const scale::RowScale& row : rows) {
+        for (int shift : {0, 1}) {
+            for (int n = -20; n <= 10000; ++n) {
+                const auto plain =
+                    scale::RoundPixel((scale::Log10(n) - shift) * static_cast<long double>(row.s) - row.o);
+                ASSERT_EQ(scale::TickX(row, n, shift), plain)
+                    << "n " << n << ", shift " << shift << ", s " << row.s << ", o " << row.o;
+            }
+        }
+    }
+}
+
 class ReadoutText : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }

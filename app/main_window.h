@@ -157,11 +157,13 @@ private:
     void placeHeader();
     void setWindowHeight(int height);
 
-    // The rule.
-    void updateFromFlow();
-    void drawScales();
+    // The rule. A redraw that follows an update of the same state leaves the readouts as the update wrote
+    // them.
+    enum class Readouts { Write, AlreadyWritten };
+    bool updateFromFlow();
+    void drawScales(Readouts readouts = Readouts::Write);
     void redrawRule();
-    void moveHairline(int x);
+    void moveHairline(int x, Readouts readouts = Readouts::Write);
     void writeReadouts();
     void showReynoldsWarning(const hydraulics::HeadLossResult& result);
     void startDrag();

@@ -109,23 +109,25 @@ void MainWindow::leaveInput(QWidget* sender)
         rejectInput(sender, fault);
         return;
     }
-    updateFromFlow();
+    const bool updated = updateFromFlow();
     platform::SetColor(markOf(sender), Qt::white);
     if (sender != ui_.flowEdit)
-        drawScales();
+        drawScales(updated ? Readouts::AlreadyWritten : Readouts::Write);
     ui_.partialFlowButtons[0]->setDownSilently();
     flowState_.FullFlow = flowState_.Flow;
 }
 
-void MainWindow::updateFromFlow()
+// Moves the hairline to the flow's velocity and writes the readouts; returns whether it did.
+bool MainWindow::updateFromFlow()
 {
     const auto velocity = static_cast<float>(hydraulics::VelocityFromFlow(flowState_, flowState_.Flow));
     // A state that a rejected input left behind (a zero diameter, no flow) has no velocity to show:
     // the hairline and the readouts stay as they are until the inputs are valid again.
     if (!hydraulics::IsComputable(flowState_) || !(velocity > 0) || !std::isfinite(velocity))
-        return;
+        return false;
     flowState_.Velocity = velocity;
     moveHairline(scale::XFromVelocity(flowState_.Velocity, rule_->DecadeWidth));
+    return true;
 }
 
 void MainWindow::rougherRoughness()

@@ -58,18 +58,19 @@ void HoldPointerOnRow(const QWidget* strip, int minX, int maxX)
 
 } // namespace
 
-void MainWindow::drawScales()
+void MainWindow::drawScales(Readouts readouts)
 {
     rule_->drawScales(flowState_, unitsM3h_);
-    moveHairline(scale::XFromVelocity(flowState_.Velocity, rule_->DecadeWidth));
+    moveHairline(scale::XFromVelocity(flowState_.Velocity, rule_->DecadeWidth), readouts);
 }
 
-void MainWindow::moveHairline(int x)
+void MainWindow::moveHairline(int x, Readouts readouts)
 {
     rule_->moveHairline(x);
     ui_.scaleBox->update();
     ui_.thumbStrip->update();
-    writeReadouts();
+    if (readouts == Readouts::Write)
+        writeReadouts();
 }
 
 int MainWindow::hairlineX() const

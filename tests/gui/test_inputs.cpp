@@ -8,12 +8,14 @@
 #include "platform/speed_button.h"
 #include "platform/spin_button.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -154,6 +156,50 @@ TEST_F(InputTest, NewDiameterRedrawsTheScales)
     EXPECT_NEAR(mainWindow->flowState().Velocity / before, (50.0 / 80) * (50.0 / 80), 1e-6);
     EXPECT_TRUE(scalesRedrawn());
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
+}
+
+TEST_F(InputTest, AcceptedExitShowsWhatAFullRedrawOfItsStateShows)
+{
+    // Exits of each box in turn: new numbers, both Reynolds warnings and back, a pipe without head-loss
+    // anchors, and a diameter so large that the velocity vanishes (the readouts then show no number).
+    const struct {
+        const char* box;
+        const char* text;
+        bool results;
+    } cases[] = {
+        {"ED", "80", true},   {"Eny", "10", true},
+        {"Eny", "30", true},  {"Eny", "1", true},
+        {"EZeta", "5", true}, {"ELaen", "0", true},
+        {"EZeta", "0", true}, {"ELaen", "100", true},
+        {"EQ", "3", true},    {"ED", "100000000000000000000000000000", false},
+        {"ED", "50", true},
+    };
+    // What the readouts show, and what a screen reader hears of them.
+    const auto readouts = [this] {
+        QStringList shown{headLossReadout->text(),      Mark(headLossReadout).name(),
+                          velocityReadout->text(),      flowEdit->text(),
+                          statusHeader->sectionText(0), statusHeader->sectionText(1)};
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{headLossReadout, velocityReadout, flowEdit, statusHeader})
+            shown << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        return shown.join(QStringLiteral(" | ")).toStdString();
+    };
+    for (bool litres : {false, true}) {
+        TearDown();
+        SetUp();
+        if (litres)
+            clickInto(unitToggle);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(litres ? "l/s " : "m3/h ") + c.box + " " + c.text);
+            enterValue(mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.box)),
+                       QString::fromLatin1(c.text));
+            ASSERT_TRUE(messages.empty());
+            const std::string afterExit = readouts();
+            EXPECT_EQ(velocityReadout->text().contains(QStringLiteral("---")), !c.results);
+            redrawRule();
+            EXPECT_EQ(afterExit, readouts());
+        }
+    }
 }
 
 TEST_F(InputTest, SpinButtonStepsTheRoughnessInARing)

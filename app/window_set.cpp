@@ -10,8 +10,6 @@
 
 #include <QApplication>
 
-#include <type_traits>
-
 WindowSet::WindowSet() : mainWindow(new MainWindow)
 {
     mainWindow->setDialogs({[this] { return orificeDialog(); }, [this] { return loadUnitDialog(); },
@@ -66,10 +64,6 @@ Dialog* WindowSet::made(Dialog*& dialog)
     dialog = new Dialog(mainWindow);
     InstallAccessibility(dialog);
     i18n::AddWindow(dialog);
-    if constexpr (std::is_same_v<Dialog, LoadUnitDialog>) {
-        if (i18n::LanguageBase() != 0)
-            dialog->writeFixtureTexts();
-    }
     ApplyAccessibleTexts(dialog, mainWindow);
     return dialog;
 }

@@ -33,6 +33,9 @@ LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::Form(parent)
     createControls();
     connectHandlers();
     setUpGrid();
+    // Made after a language was applied, the dialog shows that language from the start.
+    if (i18n::LanguageBase() != 0)
+        writeFixtureTexts();
 }
 
 void LoadUnitDialog::createControls()

@@ -92,7 +92,7 @@ void MainWindow::showHelp()
 
 void MainWindow::openLanguageDialog()
 {
-    if (LanguageDialog* dialog = dialogs_.language ? dialogs_.language() : nullptr)
+    if (LanguageDialog* dialog = dialogs_.language())
         dialog->exec();
 }
 

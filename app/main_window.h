@@ -44,11 +44,11 @@ public:
     ~MainWindow() override;
 
     // Where the side dialogs the tool bar opens come from: each call gives the same dialog, made at the
-    // first call. Set once the window set exists.
+    // first call. Set once the window set exists; until then there is none.
     struct DialogSource {
-        std::function<OrificeDialog*()> orifice;
-        std::function<LoadUnitDialog*()> loadUnits;
-        std::function<LanguageDialog*()> language;
+        std::function<OrificeDialog*()> orifice = [] { return static_cast<OrificeDialog*>(nullptr); };
+        std::function<LoadUnitDialog*()> loadUnits = [] { return static_cast<LoadUnitDialog*>(nullptr); };
+        std::function<LanguageDialog*()> language = [] { return static_cast<LanguageDialog*>(nullptr); };
     };
     void setDialogs(DialogSource dialogs);
     // The orifice dialog takes the flow and diameter this window shows, in its flow unit, when it is shown.

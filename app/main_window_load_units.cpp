@@ -8,7 +8,7 @@
 
 void MainWindow::openLoadUnitDialog()
 {
-    LoadUnitDialog* dialog = dialogs_.loadUnits ? dialogs_.loadUnits() : nullptr;
+    LoadUnitDialog* dialog = dialogs_.loadUnits();
     if (!dialog)
         return;
     dialog->exec();

@@ -15,7 +15,7 @@ void MainWindow::letOrificeDialogRead(OrificeDialog* dialog)
 
 void MainWindow::openOrificeDialog()
 {
-    OrificeDialog* dialog = dialogs_.orifice ? dialogs_.orifice() : nullptr;
+    OrificeDialog* dialog = dialogs_.orifice();
     if (!dialog)
         return;
     dialog->exec();

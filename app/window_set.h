@@ -27,10 +27,9 @@ public:
     LoadUnitDialog* loadUnitDialog();
     LanguageDialog* languageDialog();
 
+private:
     // The windows made so far, the main window first; asking makes none.
     QList<QWidget*> madeWindows() const;
-
-private:
     template <class Dialog>
     Dialog* made(Dialog*& dialog);
     void applyLanguageToMade();

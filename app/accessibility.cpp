@@ -18,27 +18,26 @@
 
 namespace {
 
+// The main window's objectName.
+constexpr const char* MainWindowName = "Form1";
+
+bool IsMainWindow(const QWidget* window)
+{
+    return window->objectName() == QLatin1String(MainWindowName);
+}
+
 // Function keys in the order of the tool bar; F1 is the help, pressed anywhere in the main window (the whole
 // window carries help context 1), and in a dialog it does nothing. The same key closes what it opened.
 // The partial-flow buttons take a digit: Alt for sixths (Alt+6 is the whole flow), Ctrl for fifths, Ctrl+Alt
 // for quarters (a half is Alt+3). The viscosity box, which the tab order leaves out, takes F8.
-constexpr const char* MainWindowName = "Form1";
-
 constexpr KeyCommand Keys[] = {
-    {"Form1", "BtnHelp", "F1"},
-    {"Form1", "BtnMulti", "F2"},
-    {"Form1", "SpeedButton1", "F2"},
-    {"Form1", "BtnZeta", "F3"},
-    {"Form1", "SpeedButton2", "F3"},
-    {"Form1", "BtnBlende", "F4"},
-    {"Form1", "BtnBW", "F5"},
-    {"Form1", "SpeedButton3", "F6"},
-    {"Form1", "Btn1", "F7"},
-    {"Form1", "Eny", "F8"},
-    {"Form1", "BtnExit", "Alt+X"},
-    {"FBlende", "SpeedButton1", "F4"},
-    {"FBlende", "SpeedButton2", "Ctrl+N"},
-    {"FBelW", "BtnClose", "F5"},
+    {MainWindowName, "BtnHelp", "F1"},      {MainWindowName, "BtnMulti", "F2"},
+    {MainWindowName, "SpeedButton1", "F2"}, {MainWindowName, "BtnZeta", "F3"},
+    {MainWindowName, "SpeedButton2", "F3"}, {MainWindowName, "BtnBlende", "F4"},
+    {MainWindowName, "BtnBW", "F5"},        {MainWindowName, "SpeedButton3", "F6"},
+    {MainWindowName, "Btn1", "F7"},         {MainWindowName, "Eny", "F8"},
+    {MainWindowName, "BtnExit", "Alt+X"},   {"FBlende", "SpeedButton1", "F4"},
+    {"FBlende", "SpeedButton2", "Ctrl+N"},  {"FBelW", "BtnClose", "F5"},
     {"FormI18N", "SpeedButton1", "Alt+O"},
 };
 
@@ -195,7 +194,7 @@ void ForEachKey(QWidget* window, Use use)
         if (QWidget* control = Control(window, k.control))
             use(control, QKeySequence(QString::fromLatin1(k.key)));
     }
-    if (window->objectName() != QLatin1String(MainWindowName))
+    if (!IsMainWindow(window))
         return;
     for (const partial_flows::PartialFlow& part : partial_flows::Table) {
         if (QWidget* button = Control(window, part.name))
@@ -240,7 +239,7 @@ void InstallAccessibility(QWidget* window)
     if (!window)
         return;
     ForEachKey(window, AssignKey);
-    if (window->objectName() != QLatin1String(MainWindowName))
+    if (!IsMainWindow(window))
         return;
     // The flow box's unit is the toggle's caption; the spin button is heard with the roughness it sets.
     auto* unitToggle = qobject_cast<platform::Panel*>(Control(window, "Btn1"));
@@ -267,7 +266,7 @@ void ApplyAccessibleTexts(QWidget* window, QWidget* mainWindow)
         NameInputs(window, texts.inputs, mainWindow);
         DescribeReadouts(window, texts.readouts, mainWindow);
     }
-    if (window == mainWindow) {
+    if (IsMainWindow(window)) {
         NamePartialFlowButtons(window);
         // The two close buttons of the partial-flow bar and the loss-coefficient panel have no hint of their
         // own: they are named after the tool-bar button that opens their room.

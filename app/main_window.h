@@ -133,10 +133,10 @@ private:
     // Inputs.
     QChar filterInputKey(QWidget* sender, QChar key);
     void enterInput(QWidget* sender);
-    void leaveInput(QWidget* sender);
+    bool leaveInput(QWidget* sender); // false when the exit was rejected
     QWidget* markOf(QWidget* input) const;
     QLineEdit* boxAtFault() const;
-    void rejectInput(QWidget* sender, QLineEdit* fault);
+    void focusBoxAtFault(QWidget* sender, QLineEdit* fault);
     void smootherRoughness();
     void rougherRoughness();
     void toggleFlowUnit();

@@ -57,12 +57,10 @@ QLineEdit* MainWindow::boxAtFault() const
     return nullptr;
 }
 
-// A rejected exit: the message, then the focus to the box that holds the value at fault, with its text
+// A rejected exit, after its message: the focus to the box that holds the value at fault, with its text
 // selected, so that the user can mend it; the control left keeps its mark only if it is that box.
-void MainWindow::rejectInput(QWidget* sender, QLineEdit* fault)
+void MainWindow::focusBoxAtFault(QWidget* sender, QLineEdit* fault)
 {
-    platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
-                          platform::MessageIcon::Error);
     platform::FocusTracker* tracker = platform::FocusTracker::of(this);
     if (!tracker) {
         fault->setFocus(Qt::OtherFocusReason);
@@ -90,31 +88,49 @@ void MainWindow::enterInput(QWidget* sender)
     platform::SetColor(markOf(sender), colours::Yellow);
 }
 
-void MainWindow::leaveInput(QWidget* sender)
+bool MainWindow::leaveInput(QWidget* sender)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(sender); edit && edit->text().isEmpty())
         edit->setText(QStringLiteral("0"));
 
-    // Each value is stored as it is read: a text that is not a number ends the handler here, with the
-    // values read before it already in the state.
-    flowState_.ZetaSum = numtext::StrToFloat32(ui_.zetaEdit->text());
-    flowState_.PipeLength = numtext::StrToFloat32(ui_.lengthEdit->text());
-    flowState_.Diameter = numtext::StrToFloat32(ui_.diameterEdit->text());
-    const double typedFlow = numtext::StrToFloat(ui_.flowEdit->text());
-    flowState_.Flow =
-        StoredFlow(unitsM3h_ ? typedFlow : typedFlow * LitresPerSecondToM3h<double>, ui_.flowEdit->text());
-    flowState_.Viscosity = numtext::StrToFloat32(ui_.viscosityEdit->text());
+    // Each value is stored as it is read: a text that is not a number ends the handler at its box, with
+    // the values read before it already in the state and the focus in that box, its text selected.
+    QLineEdit* reading = nullptr;
+    const auto read = [&reading](QLineEdit* box) {
+        reading = box;
+        return numtext::StrToFloat32(box->text());
+    };
+    try {
+        flowState_.ZetaSum = read(ui_.zetaEdit);
+        flowState_.PipeLength = read(ui_.lengthEdit);
+        flowState_.Diameter = read(ui_.diameterEdit);
+        reading = ui_.flowEdit;
+        const QString flowText = ui_.flowEdit->text();
+        const double typedFlow = numtext::StrToFloat(flowText);
+        flowState_.Flow =
+            StoredFlow(unitsM3h_ ? typedFlow : typedFlow * LitresPerSecondToM3h<double>, flowText);
+        flowState_.Viscosity = read(ui_.viscosityEdit);
+    } catch (const numtext::ConversionError& error) {
+        platform::ShowErrorMessage(error.message());
+        focusBoxAtFault(sender, reading);
+        return false;
+    }
 
     if (QLineEdit* fault = boxAtFault()) {
-        rejectInput(sender, fault);
-        return;
+        platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
+                              platform::MessageIcon::Error);
+        focusBoxAtFault(sender, fault);
+        return false;
     }
     const bool updated = updateFromFlow();
     platform::SetColor(markOf(sender), Qt::white);
     if (sender != ui_.flowEdit)
         drawScales(updated ? Readouts::AlreadyWritten : Readouts::Write);
+    else if (!updated)
+        writeReadouts(); // a flow the formulas cannot follow (3e38 m³/h through 5 mm) shows no results
     ui_.partialFlowButtons[0]->setDownSilently();
     flowState_.FullFlow = flowState_.Flow;
+    return true;
 }
 
 // Moves the hairline to the flow's velocity and writes the readouts; returns whether it did.

@@ -1,7 +1,6 @@
 // The loss-coefficient panel: the sum of local loss coefficients and the pipe length.
 #include "app/main_window.h"
 
-#include "app/main_window_calc.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 
@@ -19,9 +18,8 @@ void MainWindow::closeZetaPanel()
 {
     ui_.zetaEdit->setText(QStringLiteral("0"));
     ui_.lengthEdit->setText(QStringLiteral("100"));
-    leaveInput(ui_.lengthEdit);
     // A rejected exit has put the focus into the box at fault; it stays there for the user to mend it.
-    if (inputs::FirstFault(flowState_, unitsM3h_) == inputs::InputFault::None)
+    if (leaveInput(ui_.lengthEdit))
         ui_.toolBar->setFocus(Qt::OtherFocusReason);
     ui_.openZetaPanelButton->setEnabled(true);
     ui_.zetaPanel->hide();

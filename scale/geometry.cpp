@@ -127,15 +127,31 @@ QString VelocityText(double velocity)
 QString FlowText(double flowM3h, bool unitsM3h)
 {
     const double f = unitsM3h ? 1.0 : hydraulics::LitresPerSecondToM3h<double>;
-    return numtext::FormatPattern(flowM3h / f, flowM3h < 10 * f ? "  #0.00" : " ###0.0");
+    if (!(flowM3h < 10 * f))
+        return numtext::FormatPattern(flowM3h / f, " ###0.0");
+    // Below 1 of its unit two decimals would keep fewer than three significant digits, and the flow read
+    // back from the box would drift from the one entered (0,05 m³/h shown as 0,01 l/s is 0,036 m³/h): the
+    // flow takes the decimals its third significant digit needs, trailing zeros dropped down to two.
+    const double shown = flowM3h / f;
+    const char* pattern = shown >= 1      ? "  #0.00"
+                          : shown >= 0.1  ? "  #0.00#"
+                          : shown >= 0.01 ? "  #0.00##"
+                                          : "  #0.00###";
+    return numtext::FormatPattern(shown, pattern);
 }
 
 QStringList FlowTexts(double flowM3h, bool unitsM3h)
 {
     const double shown = flowM3h / (unitsM3h ? 1.0 : hydraulics::LitresPerSecondToM3h<double>);
     QStringList texts{FlowText(flowM3h, unitsM3h)};
-    if (!std::isfinite(shown) || shown < 10)
+    if (!std::isfinite(shown))
         return texts;
+    if (shown < 10) {
+        // A small flow with all its decimals may be too wide for the box: the same digits without the
+        // leading blanks, then with an exponent.
+        texts << texts.front().trimmed() << numtext::FormatPattern(shown, "0.00E-0");
+        return texts;
+    }
     for (const char* pattern : {"0", "0.000E-0", "0.00E-0", "0.0E-0", "0E-0"})
         texts << numtext::FormatPattern(shown, pattern);
     return texts;

@@ -60,14 +60,17 @@ std::optional<int> TickX(const RowScale& row, int n, int shift);
 
 // The three readouts as the main window shows them, with the user's separators; "---" for a value
 // that is not finite.
-QString HeadLossText(double headLoss);           // "#0.0  " below 100, "##0   " from 100 on
-QString VelocityText(double velocity);           // "  #0.00 "
-QString FlowText(double flowM3h, bool unitsM3h); // "  #0.00" below 10 of the unit, else " ###0.0"
+QString HeadLossText(double headLoss); // "#0.0  " below 100, "##0   " from 100 on
+QString VelocityText(double velocity); // "  #0.00 "
+// The flow in the unit shown: " ###0.0" from 10 of the unit on, "  #0.00" below, and below 1 of the unit
+// up to three more decimals, as many as three significant digits need ("  0,0139").
+QString FlowText(double flowM3h, bool unitsM3h);
 // The Reynolds warning's number: " Re = " followed by the Reynolds number in the pattern "#,000E-00".
 QString ReynoldsText(double reynolds);
 // The flow box's texts for a flow, best first: FlowText, then shorter forms for a flow too large for the
 // box, which read back as nearly the same flow (whole units, then fewer and fewer significant digits with
-// an exponent). The box shows the first that fits it.
+// an exponent), or for a flow below 10 of its unit the same digits without blanks, then three significant
+// digits with an exponent. The box shows the first that fits it.
 QStringList FlowTexts(double flowM3h, bool unitsM3h);
 
 // Whether the state has results to show beside its flow: a computable state whose flow gives a velocity

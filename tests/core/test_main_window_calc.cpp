@@ -45,9 +45,9 @@ TEST_F(InputRulesTest, FirstFaultInTheOrderDiameterFlowViscosity)
         {5, 0.0051f, 1, true, InputFault::None},
         {5, 0.0051f, 0.09f, true, InputFault::Viscosity},
         {5, 0.1f, 0.1f, true, InputFault::None},
-        {5, 0.00504f, 1, false, InputFault::Flow}, // 0,0014 l/s: above the bound, but shown as 0,00
-        {5, 0.01836f, 1, false, InputFault::None}, // 0,0051 l/s: shown as 0,01
-        {5, 0.018f, 1, false, InputFault::Flow},   // 0,005 l/s: its binary value shows as 0,00
+        {5, 0.00504f, 1, false, InputFault::None}, // 0,0014 l/s
+        {5, 0.01836f, 1, false, InputFault::None}, // 0,0051 l/s
+        {5, 0.005001f, 1, true, InputFault::Flow}, // above the bound, but shown as 0,005, which is below
         {5, -3, 1, true, InputFault::Flow},
         {-1, 7, 1, true, InputFault::Diameter},
     };
@@ -65,14 +65,18 @@ TEST_F(InputRulesTest, FlowReadBackIsTheReadoutsDigits)
 {
     EXPECT_FLOAT_EQ(FlowReadBack(7.0686f, true), 7.07f);
     EXPECT_FLOAT_EQ(FlowReadBack(7.0686f, false), static_cast<float>(1.96 * 3.6));
-    EXPECT_FLOAT_EQ(FlowReadBack(123.456f, true), 123.5f); // one decimal from 10 on
-    EXPECT_EQ(FlowReadBack(0.004f, true), 0.0f);
+    EXPECT_FLOAT_EQ(FlowReadBack(123.456f, true), 123.5f);                          // one decimal from 10 on
+    EXPECT_FLOAT_EQ(FlowReadBack(0.0051f, true), 0.0051f);                          // not 0,01
+    EXPECT_FLOAT_EQ(FlowReadBack(0.01f, false), static_cast<float>(0.00278 * 3.6)); // not 0,00
+    EXPECT_EQ(FlowReadBack(0.000004f, true), 0.0f);
     EXPECT_EQ(FlowReadBack(std::numeric_limits<float>::quiet_NaN(), true), 0.0f);
     EXPECT_EQ(FlowReadBack(std::numeric_limits<float>::infinity(), false), 0.0f);
     EXPECT_TRUE(std::isfinite(FlowReadBack(FLT_MAX, false)));
     EXPECT_TRUE(FlowIsReadable(FLT_MAX, false));
-    EXPECT_FALSE(FlowIsReadable(0.01f, false)); // 0,0028 l/s
+    EXPECT_TRUE(FlowIsReadable(0.01f, false)); // 0,00278 l/s
     EXPECT_TRUE(FlowIsReadable(0.01f, true));
+    EXPECT_FALSE(FlowIsReadable(0.005001f, true)); // 0,005 lies below the bound
+    EXPECT_FALSE(FlowIsReadable(0.004f, true));
 }
 
 TEST_F(InputRulesTest, FlowReadBackUsesTheLocalesSeparator)

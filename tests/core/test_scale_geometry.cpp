@@ -274,16 +274,19 @@ TEST_F(ReadoutText, HeadLossSwitchesPatternAtOneHundred)
         EXPECT_EQ(scale::HeadLossText(c.h), QString::fromUtf8(c.text)) << c.h;
 }
 
-TEST_F(ReadoutText, FlowShowsTwoDecimalsBelowTenOfItsUnit)
+TEST_F(ReadoutText, FlowShowsTwoDecimalsBelowTenOfItsUnitAndThreeSignificantDigitsBelowOne)
 {
     const struct {
         double flowM3h;
         bool unitsM3h;
         const char* text;
     } cases[] = {
-        {7.0686, true, "  7,07"}, {7.0686, false, "  1,96"},  {12.5, true, " 12,5"},
-        {9.99, true, "  9,99"},   {45, false, " 12,5"},       {36, false, " 10,0"},
-        {9.999, true, "  10,00"}, {1234.56, true, " 1234,6"},
+        {7.0686, true, "  7,07"},   {7.0686, false, "  1,96"},  {12.5, true, " 12,5"},
+        {9.99, true, "  9,99"},     {45, false, " 12,5"},       {36, false, " 10,0"},
+        {9.999, true, "  10,00"},   {1234.56, true, " 1234,6"}, {0.5, true, "  0,50"},
+        {0.573, true, "  0,573"},   {0.9996, true, "  1,00"},   {0.05, false, "  0,0139"},
+        {0.05, true, "  0,05"},     {0.0999, true, "  0,0999"}, {0.09996, true, "  0,10"},
+        {0.01, false, "  0,00278"}, {0.0051, true, "  0,0051"}, {0.000004, true, "  0,00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scale::FlowText(c.flowM3h, c.unitsM3h), QString::fromUtf8(c.text)) << c.flowM3h;
@@ -311,7 +314,11 @@ TEST_F(ReadoutText, NoNumberShowsDashes)
 
 TEST_F(ReadoutText, FlowBoxTextsGoFromThePatternToShorterForms)
 {
-    EXPECT_EQ(scale::FlowTexts(7.0686, true), QStringList{QStringLiteral("  7,07")});
+    EXPECT_EQ(scale::FlowTexts(7.0686, true),
+              (QStringList{QStringLiteral("  7,07"), QStringLiteral("7,07"), QStringLiteral("7,07E0")}));
+    EXPECT_EQ(
+        scale::FlowTexts(0.005, false),
+        (QStringList{QStringLiteral("  0,00139"), QStringLiteral("0,00139"), QStringLiteral("1,39E-3")}));
     EXPECT_EQ(scale::FlowTexts(2827433.4, true),
               (QStringList{QStringLiteral(" 2827433,4"), QStringLiteral("2827433"), QStringLiteral("2,827E6"),
                            QStringLiteral("2,83E6"), QStringLiteral("2,8E6"), QStringLiteral("3E6")}));

@@ -4,12 +4,14 @@
 
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
+#include "hydraulics/flow_model.h"
 #include "platform/header.h"
 #include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/static_text.h"
 #include "platform/string_grid.h"
+#include "scale/geometry.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -104,6 +106,53 @@ TEST_F(HostileInputTest, MainWindowBoxes)
             pasteAndLeave(mainWindow, box, text);
             expectSound(qPrintable(box->objectName() + QStringLiteral(" ") + text.left(12)), text);
             mendMainWindow();
+        }
+    }
+}
+
+// A pasted number that the formulas cannot follow leaves one state: its box either refuses it with a
+// message and holds the focus, or the readouts show the results of the flow in force, or "---", never
+// the figures of the flow before beside it.
+TEST_F(HostileInputTest, ANumberTheFormulasCannotFollowLeavesNoStaleResult)
+{
+    struct Case {
+        const char* diameter;
+        const char* box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"5", "EQ", "3e38"},     {"5", "EQ", "1e38"},  {"50", "EQ", "3e38"},  {"5", "EQ", "3,4e38"},
+        {"50", "EQ", "1e30"},    {"50", "ED", "3e38"}, {"50", "Eny", "3e38"}, {"50", "EZeta", "3e38"},
+        {"50", "ELaen", "3e38"}, {"5", "EQ", "1e-30"}, {"50", "ED", "1e-30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text + " at " + c.diameter + " mm");
+        TearDown();
+        SetUp();
+        clickButton(openZetaPanelButton);
+        pasteAndLeave(mainWindow, diameterEdit, QString::fromLatin1(c.diameter));
+        ASSERT_TRUE(messages.empty());
+        auto* box = find<QLineEdit>(mainWindow, c.box);
+        pasteAndLeave(mainWindow, box, QString::fromLatin1(c.text));
+        expectSound(c.text, QString::fromLatin1(c.text));
+        if (!messages.empty()) {
+            auto* held = qobject_cast<QLineEdit*>(focused());
+            ASSERT_TRUE(held);
+            EXPECT_EQ(held->selectedText(), held->text());
+            continue;
+        }
+        const hydraulics::FlowState& state = mainWindow->flowState();
+        const QString velocity = velocityReadout->text();
+        const QString headLoss = headLossReadout->text();
+        if (velocity != QStringLiteral("---")) {
+            EXPECT_EQ(velocity, scale::VelocityText(
+                                    static_cast<float>(hydraulics::VelocityFromFlow(state, state.Flow))));
+        } else {
+            EXPECT_EQ(headLoss, QStringLiteral("---"));
+        }
+        if (headLoss != QStringLiteral("---")) {
+            EXPECT_EQ(headLoss,
+                      scale::HeadLossText(hydraulics::HeadLoss(state, false, state.Velocity).headLoss));
         }
     }
 }

@@ -87,11 +87,11 @@ TEST_F(InputTest, BoundsAreJudgedOnTheStoredValue)
     const Case cases[] = {
         {"Eny", "0,1", false, true},   {"Eny", "0,09", false, false}, {"EQ", "0,005", false, false},
         {"EQ", "0,0051", false, true}, {"ED", "5", false, true},      {"ED", "4,9", false, false},
-        {"EQ", "0,0014", true, false}, {"EQ", "0,0013", true, false}, {"ED", "", false, false},
-        {"EQ", "0,0051", true, true},  {"EQ", "0,005", true, false},
+        {"EQ", "0,0014", true, true},  {"EQ", "0,0013", true, false}, {"ED", "", false, false},
+        {"EQ", "0,0051", true, true},  {"EQ", "0,005", true, true},
     };
-    // In l/s a flow above the bound that the box would show as "0,00" is refused as well: 0,0014 l/s is
-    // 0.00504 m³/h, but the next exit would read it back as no flow.
+    // In l/s 0,0014 is 0.00504 m³/h, above the bound; 0,0013 is 0.00468 m³/h, below it; 0,005 l/s is
+    // 0,018 m³/h.
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.text);
         TearDown();

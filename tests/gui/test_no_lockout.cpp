@@ -1,6 +1,6 @@
 // No state leaves the user unable to correct a value: a rejected exit puts the focus into the box that
 // holds the value at fault, with its text selected, and a flow never silently becomes one that the flow
-// box shows as "0,00" (which every later exit would read back as no flow).
+// box reads back as a flow below the bound (which every later exit would refuse).
 #include "tests/gui/window_fixture.h"
 
 #include "platform/colour.h"
@@ -41,33 +41,33 @@ protected:
     }
 };
 
-TEST_F(NoLockoutTest, AFlowTheBoxWouldShowAsZeroIsRefused)
+TEST_F(NoLockoutTest, AFlowTheBoxWouldReadBackBelowTheBoundIsRefused)
 {
-    clickInto(unitToggle); // l/s
-    enterValue(flowEdit, QStringLiteral("0,0014"));
+    enterValue(flowEdit, QStringLiteral("0,005001")); // the box would show 0,005, which lies below the bound
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Eingabewert ist zu klein !"));
     expectHeldIn(flowEdit);
     mendAndGoOn(QStringLiteral("2"), 1);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 7.2f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 2.0f);
 }
 
-TEST_F(NoLockoutTest, APartialFlowTheBoxWouldShowAsZeroIsRefused)
+TEST_F(NoLockoutTest, APartialFlowBelowTheBoundIsRefused)
 {
-    enterValue(flowEdit, QStringLiteral("0,006"));
+    enterValue(flowEdit, QStringLiteral("0,012"));
     clickButton(openPartialFlowsButton); // the 100 % flow is the flow as the box shows it
     ASSERT_TRUE(messages.empty());
     const float full = mainWindow->flowState().FullFlow;
     const QString shown = flowEdit->text();
-    clickButton(partialFlowButton("G")); // the half: 0,005 reads back as 0,00 as well
+    clickButton(partialFlowButton("K")); // a fifth: 0,0024
     clickButton(partialFlowButton("L"));
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, full);
     EXPECT_EQ(flowEdit->text(), shown);
     EXPECT_TRUE(partialFlowButton("A")->isChecked()); // the button of the flow in force
-    clickButton(partialFlowButton("B"));              // 5/6 of 0,01 shows as 0,01: allowed
+    clickButton(partialFlowButton("B"));              // 5/6 of 0,012 is 0,01: allowed
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_TRUE(partialFlowButton("B")->isChecked());
+    EXPECT_EQ(flowEdit->text().trimmed(), QStringLiteral("0,01"));
     clickButton(partialFlowButton("L"));
     EXPECT_TRUE(partialFlowButton("B")->isChecked());
     enterValue(flowEdit, QStringLiteral("2"));
@@ -76,20 +76,33 @@ TEST_F(NoLockoutTest, APartialFlowTheBoxWouldShowAsZeroIsRefused)
     EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 2);
 }
 
-TEST_F(NoLockoutTest, AFlowBoxShowingZeroHoldsTheFocusUntilMended)
+// A text that is not a number holds the focus in its box, selected, like a value too small: the message
+// comes once, and the next focus move after mending it goes on without one.
+TEST_F(NoLockoutTest, ATextThatIsNoNumberTakesTheFocus)
 {
-    enterValue(flowEdit, QStringLiteral("0,01"));
-    clickInto(unitToggle); // 0,01 m³/h in l/s: "0,00"
-    ASSERT_EQ(flowEdit->text().trimmed(), QStringLiteral("0,00"));
-    enterValue(diameterEdit, QStringLiteral("65"));
-    ASSERT_EQ(messages.size(), 1u);
-    expectHeldIn(flowEdit);
-    EXPECT_EQ(platform::Color(diameterEdit), QColor(Qt::white)) << "the box left holds nothing wrong";
-    pressTab(); // Tab cannot leave the box until the value is mended
-    EXPECT_EQ(messages.size(), 2u);
-    expectHeldIn(flowEdit);
-    mendAndGoOn(QStringLiteral("1"), 2);
-    EXPECT_EQ(mainWindow->flowState().Diameter, 65.0f);
+    struct Case {
+        const char* left;
+        const char* fault;
+    };
+    const Case cases[] = {{"ED", "ED"}, {"EQ", "EQ"}, {"Eny", "EQ"}, {"SpinButton1", "Eny"}, {"EQ", "ED"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fault) + " left from " + c.left);
+        TearDown();
+        SetUp();
+        auto* left = mainWindow->findChild<QWidget*>(QString::fromLatin1(c.left));
+        auto* fault = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.fault));
+        clickInto(left);
+        fault->setText(QStringLiteral("50 mm")); // pasted
+        pressTab();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QStringLiteral("'50 mm' is not a valid floating point value."));
+        expectHeldIn(fault);
+        if (left != fault) {
+            const QWidget* mark = left == roughnessSpin ? static_cast<QWidget*>(roughnessReadout) : left;
+            EXPECT_EQ(platform::Color(mark), QColor(Qt::white));
+        }
+        mendAndGoOn(QStringLiteral("50"), 1);
+    }
 }
 
 TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)

@@ -1,0 +1,132 @@
+// The flow the user entered stays the flow: switching the unit, leaving boxes and switching the language
+// change it by no more than the rounding of the three significant digits the flow box shows, and a small
+// flow stays readable in both units. Keys are real key presses (F7 the unit toggle, Tab, Enter).
+#include "tests/gui/window_fixture.h"
+
+#include "i18n/i18n.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Half a unit of the third significant digit of `value`: the rounding of three significant digits.
+double ThreeDigitRounding(double value)
+{
+    return 0.5 * std::pow(10.0, std::floor(std::log10(value)) - 2);
+}
+
+} // namespace
+
+class FlowDriftTest : public WindowTest {
+protected:
+    void pressKey(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    }
+    // Types `text` into the flow box, reached by Enter from the diameter box, and leaves it with Tab.
+    void typeFlow(const QString& text)
+    {
+        clickInto(diameterEdit);
+        pressEnter();
+        QTest::keyClicks(flowEdit, text);
+        pressTab();
+    }
+    // Leaves the diameter box, as the user does who only looks at it.
+    void leaveDiameterBox()
+    {
+        clickInto(diameterEdit);
+        pressTab();
+    }
+    float flow() const { return mainWindow->flowState().Flow; }
+};
+
+// 0,05 m³/h, F7, leave the diameter box, F7: the sequence and its l/s twin; then more rounds of
+// the same and a language switch, which must not walk the flow further away.
+TEST_F(FlowDriftTest, UnitTogglesAndExitsKeepTheFlowEntered)
+{
+    struct Case {
+        const char* typed;
+        bool litres; // typed in l/s
+    };
+    const Case cases[] = {{"0,05", false}, {"0,05", true},   {"0,01", false}, {"3,62", false},
+                          {"0,573", true}, {"2,79", true},   {"0,0051", false}, {"0,0014", true},
+                          {"123,4", false}, {"12,34", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.litres ? " l/s" : " m³/h"));
+        TearDown();
+        SetUp();
+        if (c.litres)
+            pressKey(Qt::Key_F7);
+        typeFlow(QString::fromLatin1(c.typed));
+        ASSERT_TRUE(messages.empty());
+        const double typedM3h = QString::fromLatin1(c.typed).replace(u',', u'.').toDouble() * (c.litres ? 3.6 : 1.0);
+        // What the box's roundings may take away: three significant digits in one unit and in the other.
+        const double tolerance =
+            ThreeDigitRounding(typedM3h) + 3.6 * ThreeDigitRounding(typedM3h / 3.6) + 1e-6 * typedM3h;
+        for (int round = 0; round < 3; ++round) {
+            pressKey(Qt::Key_F7);
+            leaveDiameterBox();
+            pressKey(Qt::Key_F7);
+            leaveDiameterBox();
+            EXPECT_NEAR(flow(), typedM3h, tolerance) << "round " << round;
+        }
+        EXPECT_TRUE(messages.empty());
+        i18n::ApplyLanguage(2);
+        leaveDiameterBox();
+        i18n::ApplyLanguage(1);
+        leaveDiameterBox();
+        EXPECT_NEAR(flow(), typedM3h, tolerance);
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
+TEST_F(FlowDriftTest, FiveHundredthsOfACubicMetreSurviveTheToggleAndBack)
+{
+    typeFlow(QStringLiteral("0,05"));
+    pressKey(Qt::Key_F7);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  0,0139"));
+    leaveDiameterBox();
+    pressKey(Qt::Key_F7);
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  0,05"));
+    EXPECT_NEAR(flow(), 0.05, ThreeDigitRounding(0.05 / 3.6) * 3.6);
+    EXPECT_TRUE(messages.empty());
+}
+
+// A small flow stays readable in both units: the box never shows it as 0,00, and the next exit of any
+// box takes it without a message.
+TEST_F(FlowDriftTest, ASmallFlowStaysReadableInBothUnits)
+{
+    struct Case {
+        const char* typed;
+        bool litres;
+        const char* inM3h;
+        const char* inLitres;
+    };
+    const Case cases[] = {
+        {"0,01", false, "0,01", "0,00278"},
+        {"0,0051", false, "0,00511", "0,00142"}, // 0,00142 l/s read back: 0,005112 m³/h
+        {"0,0014", true, "0,00504", "0,0014"},
+        {"0,4", true, "1,44", "0,40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.litres ? " l/s" : " m³/h"));
+        TearDown();
+        SetUp();
+        if (c.litres)
+            pressKey(Qt::Key_F7);
+        typeFlow(QString::fromLatin1(c.typed));
+        pressKey(Qt::Key_F7);
+        EXPECT_EQ(flowEdit->text().trimmed(), QString::fromLatin1(c.litres ? c.inM3h : c.inLitres));
+        leaveDiameterBox();
+        pressKey(Qt::Key_F7);
+        EXPECT_EQ(flowEdit->text().trimmed(), QString::fromLatin1(c.litres ? c.inLitres : c.inM3h));
+        leaveDiameterBox();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_NE(velocityReadout->text().trimmed(), QStringLiteral("---"));
+    }
+}

@@ -43,16 +43,16 @@ void LoadUnitDialog::createControls()
     ui_.dwellingTypeList = new QComboBox(this);
     ui_.dwellingTypeList->setObjectName(QStringLiteral("ComboBox1"));
     platform::SetTag(ui_.dwellingTypeList, Tag::DwellingTypeBox);
-    // Wider than laid out (98 from x = 168), so that "Single Fam. House" fits; it ends where the
-    // German grid heading beside it leaves room and stays inside the window.
-    ui_.dwellingTypeList->setGeometry(154, 1, 118, 21);
+    // Wider than laid out (98 from x = 168), so that "Single Fam. House" fits: it starts where the German
+    // grid heading beside it ends and ends with the grid below it.
+    ui_.dwellingTypeList->setGeometry(152, 1, 8 + loadunits::GridWidth - 152, 21);
     ui_.dwellingTypeList->setMaxVisibleItems(2);
 
     ui_.gridHeading = platform::MakeLabel(this, "Label3", Tag::LoadUnitsPerDwellingLabel, QPoint(8, 7));
 
     ui_.loadUnitGrid = new platform::StringGrid(GridColumns, GridRows, this);
     ui_.loadUnitGrid->setObjectName(QStringLiteral("StringGrid1"));
-    ui_.loadUnitGrid->setGeometry(8, 24, 258, 291);
+    ui_.loadUnitGrid->setGeometry(8, 24, loadunits::GridWidth, 291);
 
     ui_.dwellingCountLabel = platform::MakeLabel(this, "Label1", Tag::DwellingsLabel, QPoint(15, 330));
     ui_.dwellingCountEdit = platform::MakeEdit(this, "Einheiten", {96, 328, 52, 21}, QStringLiteral("1"));

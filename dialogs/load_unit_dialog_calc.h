@@ -75,10 +75,13 @@ QString DemandText(double factor, const QString& dwellings, float loadUnitSum);
 // Grid metrics, rounded halves to even. The row height that lets `rows` rows fill a grid of this outer
 // height (21 pixels of borders and lines).
 int DefaultRowHeight(int gridHeight, int rows);
-// Widths of the four columns (count, name, load value, total) of the 258-pixel grid, 250 inside its
+// Widths of the four columns (count, name, load value, total) of the grid (GridWidth pixels), 251 inside its
 // borders. The count, load-value and total columns hold their headings in every language and totals of up
 // to 9999,75 load units whole; the fixture names give up the width (an even split of 12, 64, 12 and 12 %
 // cut "Quant." and totals such as 405,75).
-constexpr std::array<int, 4> ColumnWidths{35, 144, 29, 42};
+constexpr std::array<int, 4> ColumnWidths{35, 145, 29, 42};
+// One pixel wider than first laid out (258), so that the dwelling-type box above it, which ends with the
+// grid, has room for "Single Fam. House" beside the German heading.
+constexpr int GridWidth = 259;
 
 } // namespace loadunits

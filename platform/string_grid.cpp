@@ -38,6 +38,20 @@ bool AtRightSide(const QLineEdit* e)
     return start == 0 && end == int(e->text().size());
 }
 
+// A cell that the grid shows cut short, or as the no-value mark, offers its whole text as its tooltip.
+class GridCell : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override
+    {
+        if (role != Qt::ToolTipRole)
+            return QTableWidgetItem::data(role);
+        const auto* grid = qobject_cast<const StringGrid*>(tableWidget());
+        if (!grid || grid->shownText(column(), row()) == text())
+            return {};
+        return text();
+    }
+};
+
 } // namespace
 
 // The cell editor: a frameless line edit over the cell. Each change the user makes goes into the cell and
@@ -140,7 +154,7 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget* parent) : QTableWidg
     const QBrush headingGround = palette().brush(QPalette::Button);
     for (int r = 0; r < rowCount; ++r) {
         for (int c = 0; c < colCount; ++c) {
-            auto* item = new QTableWidgetItem;
+            auto* item = new GridCell;
             const bool editable = r >= FixedRows && c == 0;
             item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::ItemIsEnabled);
             if (r < FixedRows)

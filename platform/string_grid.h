@@ -8,7 +8,8 @@
 //
 // A cell's text starts two pixels from its left edge and ends a pixel before its right. A text too long for
 // its cell is cut short with an ellipsis; in a column of numbers a number too long for its cell shows as the
-// no-value mark instead, so that no cut number reads as another.
+// no-value mark instead, so that no cut number reads as another. Such a cell's tooltip and accessible name
+// carry its whole text.
 #pragma once
 
 #include <QTableWidget>

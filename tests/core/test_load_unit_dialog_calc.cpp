@@ -198,5 +198,5 @@ TEST(LoadUnitsCalc, GridMetricsRoundHalvesToEven)
 
 TEST(LoadUnitsCalc, ColumnsFillTheGridInsideItsBorders)
 {
-    EXPECT_EQ(std::accumulate(ColumnWidths.begin(), ColumnWidths.end(), 0), 258 - 8);
+    EXPECT_EQ(std::accumulate(ColumnWidths.begin(), ColumnWidths.end(), 0), GridWidth - 8);
 }

@@ -184,8 +184,10 @@ TEST_P(CaptionsFit, DwellingTypeItemsFitTheirBox)
     ASSERT_EQ(box->count(), 2);
     for (int i = 0; i < box->count(); ++i)
         EXPECT_LE(TextWidth(box, box->itemText(i)), room) << "\"" << box->itemText(i).toStdString() << "\"";
-    // The box stays inside the window and starts after the grid's heading beside it.
-    EXPECT_LE(box->geometry().right(), windows->loadUnitDialog()->width() - 1);
+    // The box ends with the grid below it and starts after the grid's heading beside it.
+    const auto* grid = find<platform::StringGrid>(windows->loadUnitDialog(), "StringGrid1");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_LE(box->geometry().right(), grid->geometry().right());
     const QLabel* heading = find<QLabel>(windows->loadUnitDialog(), "Label3");
     ASSERT_NE(heading, nullptr);
     EXPECT_LE(heading->x() + TextWidth(heading, heading->text()), box->x());

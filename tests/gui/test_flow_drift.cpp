@@ -53,8 +53,8 @@ TEST_F(FlowDriftTest, UnitTogglesAndExitsKeepTheFlowEntered)
         const char* typed;
         bool litres; // typed in l/s
     };
-    const Case cases[] = {{"0,05", false}, {"0,05", true},   {"0,01", false}, {"3,62", false},
-                          {"0,573", true}, {"2,79", true},   {"0,0051", false}, {"0,0014", true},
+    const Case cases[] = {{"0,05", false},  {"0,05", true}, {"0,01", false},   {"3,62", false},
+                          {"0,573", true},  {"2,79", true}, {"0,0051", false}, {"0,0014", true},
                           {"123,4", false}, {"12,34", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.litres ? " l/s" : " m³/h"));
@@ -64,7 +64,8 @@ TEST_F(FlowDriftTest, UnitTogglesAndExitsKeepTheFlowEntered)
             pressKey(Qt::Key_F7);
         typeFlow(QString::fromLatin1(c.typed));
         ASSERT_TRUE(messages.empty());
-        const double typedM3h = QString::fromLatin1(c.typed).replace(u',', u'.').toDouble() * (c.litres ? 3.6 : 1.0);
+        const double typedM3h =
+            QString::fromLatin1(c.typed).replace(u',', u'.').toDouble() * (c.litres ? 3.6 : 1.0);
         // What the box's roundings may take away: three significant digits in one unit and in the other.
         const double tolerance =
             ThreeDigitRounding(typedM3h) + 3.6 * ThreeDigitRounding(typedM3h / 3.6) + 1e-6 * typedM3h;

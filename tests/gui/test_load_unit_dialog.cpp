@@ -11,13 +11,16 @@
 #include "platform/string_grid.h"
 #include "platform/tag.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -140,8 +143,8 @@ TEST_F(LoadUnitDialogTest, LaidOutAsDesigned)
         int tag;
     };
     const Place places[] = {
-        {typeList, "ComboBox1", {154, 1, 118, 21}, 211}, // widened so that every item fits
-        {grid(), "StringGrid1", {8, 24, 258, 291}, 0},
+        {typeList, "ComboBox1", {152, 1, 115, 21}, 211}, // widened so that every item fits
+        {grid(), "StringGrid1", {8, 24, 259, 291}, 0},
         {dwellingsBox, "Einheiten", {96, 328, 52, 21}, 0},
         {litresReadout, "L_S", {96, 360, 40, 17}, 0},
         {cubicMetresReadout, "m3_h", {169, 360, 40, 17}, 0},
@@ -183,7 +186,7 @@ TEST_F(LoadUnitDialogTest, LaidOutAsDesigned)
     // The counts, load values and totals take width from the fixture names, so that numbers show whole.
     EXPECT_EQ(
         QList<int>({grid()->colWidth(0), grid()->colWidth(1), grid()->colWidth(2), grid()->colWidth(3)}),
-        QList<int>({35, 144, 29, 42}));
+        QList<int>({35, 145, 29, 42}));
     EXPECT_EQ(grid()->columnCount(), 4);
     EXPECT_EQ(grid()->rowCount(), 18);
 }
@@ -198,6 +201,38 @@ TEST_F(LoadUnitDialogTest, GridHoldsHeadingsNamesAndLoadValues)
     EXPECT_EQ(grid()->cell(1, 16), QStringLiteral("Gewerbe- Spül-/Waschmaschine"));
     EXPECT_EQ(Column(grid(), 2), Texts({"1,0", "2,5", "16", "36", "0,25", "0,5", "1,0", "1,0", "0,5", "1,0",
                                         "2,5", "0,5", "1,0", "6,0", "11", "2,5"}));
+}
+
+// A fixture name cut short in its cell can be read whole: its tooltip, shown when the pointer rests on
+// it, and its accessible name carry the whole name, in every language; a name shown whole has no tooltip.
+TEST_F(LoadUnitDialogTest, CutFixtureNamesAreReadWholeByTooltipAndScreenReader)
+{
+    showDialog();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+    ASSERT_TRUE(table && table->tableInterface());
+    for (int language : {1, 2, 3}) {
+        i18n::ApplyLanguage(language);
+        int cut = 0;
+        for (int row = 1; row < SumRow; ++row) {
+            const QString name = grid()->cell(1, row);
+            QTableWidgetItem* cell = grid()->item(row, 1);
+            const bool whole = grid()->shownText(1, row) == name;
+            cut += !whole;
+            EXPECT_EQ(cell->toolTip(), whole ? QString() : name) << language << " " << name.toStdString();
+            QAccessibleInterface* heard = table->tableInterface()->cellAt(row, 1);
+            ASSERT_TRUE(heard);
+            EXPECT_EQ(heard->text(QAccessible::Name), name);
+        }
+        EXPECT_GT(cut, 0) << "language " << language; // "Handwaschbecken, Waschtisch" and its kin
+    }
+    i18n::ApplyLanguage(1);
+    const int row = 6; // "Handwaschbecken, Waschtisch"
+    ASSERT_NE(grid()->shownText(1, row), grid()->cell(1, row));
+    const QRect place = grid()->visualRect(grid()->model()->index(row, 1));
+    QHelpEvent rest(QEvent::ToolTip, place.center(), grid()->viewport()->mapToGlobal(place.center()));
+    QApplication::sendEvent(grid()->viewport(), &rest);
+    EXPECT_EQ(QToolTip::text(), grid()->cell(1, row));
+    QToolTip::hideText();
 }
 
 TEST_F(LoadUnitDialogTest, ShowingLoadsTheFlat)

@@ -19,7 +19,8 @@ constexpr double MinViscosity = 0.1; // mm²/s
 enum class InputFault { None, Diameter, Flow, Viscosity };
 
 // The first value at fault, in the order diameter, flow, viscosity: below its bound, or for the flow
-// also one that the flow box would show in the unit in force as a number below the bound ("0,00").
+// also one that the flow box would show in the unit in force as a number below the bound (0,005001 m³/h
+// shows as 0,005, whose 32-bit value lies below it).
 InputFault FirstFault(const hydraulics::FlowState& state, bool unitsM3h);
 
 // The flow (m³/h) that the next exit reads from the flow box after the readout has written `flowM3h`
@@ -27,8 +28,7 @@ InputFault FirstFault(const hydraulics::FlowState& state, bool unitsM3h);
 // that shows no number gives 0 for a flow that is no number and the flow itself otherwise.
 float FlowReadBack(float flowM3h, bool unitsM3h);
 
-// True when the flow box can show the flow in the unit shown without it reading back below the bound,
-// i.e. not as "0,00".
+// True when the flow box can show the flow in the unit shown without it reading back below the bound.
 bool FlowIsReadable(float flowM3h, bool unitsM3h);
 
 // A number handed over as text: its value when the text is a finite number that a 32-bit float holds

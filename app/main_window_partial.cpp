@@ -46,8 +46,8 @@ void MainWindow::onPartialFlowClicked(platform::SpeedButton* button)
     // The whole flow's row is 1/1: the full flow itself.
     const auto index = static_cast<std::size_t>(row - ui_.partialFlowButtons.begin());
     const float flow = FractionOf(flowState_.FullFlow, partial_flows::Table[index]);
-    // A fraction too small for the flow box to show ("0,00") would be read back as no flow at the next
-    // exit: it is refused like a flow typed too small, and the button of the flow in force stays down.
+    // A fraction that the flow box would read back below the bound at the next exit is refused like a
+    // flow typed too small, and the button of the flow in force stays down.
     if (flow != flowState_.Flow && !inputs::FlowIsReadable(flow, unitsM3h_)) {
         platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
                               platform::MessageIcon::Error);

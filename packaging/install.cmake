@@ -16,17 +16,24 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "packaging/changelog: the newest entry is for '${CMAKE_MATCH_1}', the project is "
                       "${PROJECT_VERSION}; add an entry for ${PROJECT_VERSION} at the top")
 endif()
+# The release's date is the one of the changelog's newest entry: the manual pages and the AppStream
+# release show its day (YYYY-MM-DD, as man and mandoc read it), the package's files bear its moment.
+include("${BRISVANE_PACKAGING_DIR}/release-date.cmake")
+brisvane_changelog_release_date("${BRISVANE_PACKAGING_DIR}/changelog" BRISVANE_RELEASE)
 file(STRINGS "${BRISVANE_PACKAGING_DIR}/io.brisvane.Brisvane.metainfo.xml" BRISVANE_METAINFO_RELEASE
      REGEX "<release " LIMIT_COUNT 1)
-string(REGEX MATCH "version=\"([^\"]*)\"" BRISVANE_METAINFO_RELEASE "${BRISVANE_METAINFO_RELEASE}")
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+foreach(attribute version date)
+  string(REGEX MATCH "${attribute}=\"([^\"]*)\"" ignored "${BRISVANE_METAINFO_RELEASE}")
+  set(BRISVANE_METAINFO_RELEASE_${attribute} "${CMAKE_MATCH_1}")
+endforeach()
+if(NOT BRISVANE_METAINFO_RELEASE_version STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "packaging/io.brisvane.Brisvane.metainfo.xml: the newest release is "
-                      "'${CMAKE_MATCH_1}', the project is ${PROJECT_VERSION}")
+                      "'${BRISVANE_METAINFO_RELEASE_version}', the project is ${PROJECT_VERSION}")
 endif()
-# The release date of the manual pages: the date of the changelog's newest entry ("13 Dec 2026").
-file(STRINGS "${BRISVANE_PACKAGING_DIR}/changelog" BRISVANE_CHANGELOG_TRAILER REGEX "^ -- " LIMIT_COUNT 1)
-string(REGEX MATCH "[0-9]+ [A-Z][a-z][a-z] [0-9][0-9][0-9][0-9]" BRISVANE_RELEASE_DATE
-       "${BRISVANE_CHANGELOG_TRAILER}")
+if(NOT BRISVANE_METAINFO_RELEASE_date STREQUAL BRISVANE_RELEASE_DATE)
+  message(FATAL_ERROR "packaging/io.brisvane.Brisvane.metainfo.xml: the newest release is dated "
+                      "'${BRISVANE_METAINFO_RELEASE_date}', the changelog's newest entry ${BRISVANE_RELEASE_DATE}")
+endif()
 
 # Manual pages in English, German and Russian, and the changelog, compressed as Debian wants them
 # (gzip -9n: no name, no time stamp, so the package is the same on every build).
@@ -91,4 +98,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # Native on Wayland desktops; without it Qt falls back to XWayland where a Wayland session offers it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The same package on every build: CPack dates every file and member of the .deb SOURCE_DATE_EPOCH, which
+# the script below sets to the release's moment when cpack runs; the members are written in sorted order
+# and compressed without a time stamp.
+set(BRISVANE_CPACK_SCRIPT "${BRISVANE_PACKAGING_OUT}/cpack-release-date.cmake")
+file(CONFIGURE OUTPUT "${BRISVANE_CPACK_SCRIPT}"
+     CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${BRISVANE_RELEASE_EPOCH}) # ${BRISVANE_RELEASE_DATE}\n")
+set(CPACK_PROJECT_CONFIG_FILE "${BRISVANE_CPACK_SCRIPT}")
 include(CPack)

@@ -60,6 +60,15 @@ QPoint BesideOrCentredOver(const QRect& anchor, const QSize& frame, const QRect&
     return CentredOver(anchor, frame, area);
 }
 
+QSize FittedInside(const QSize& wanted, const QMargins& margins, const QRect& area)
+{
+    if (area.isEmpty())
+        return wanted;
+    const QSize room = area.size().shrunkBy(margins);
+    return QSize(std::clamp(room.width(), 1, std::max(wanted.width(), 1)),
+                 std::clamp(room.height(), 1, std::max(wanted.height(), 1)));
+}
+
 WindowPlacer::WindowPlacer(QWidget* window, Placement placement, const QWidget* like)
     : QObject(window), window_(window), placement_(std::move(placement)), like_(like)
 {
@@ -72,13 +81,31 @@ void WindowPlacer::setPlacement(Placement placement, const QWidget* like)
     like_ = like;
 }
 
+void WindowPlacer::fitInside(const QSize& wanted, Area area)
+{
+    wanted_ = wanted;
+    area_ = std::move(area);
+}
+
+bool WindowPlacer::fit(const QMargins& margins)
+{
+    if (!area_)
+        return false;
+    const QSize size = FittedInside(wanted_, margins, area_());
+    if (size == window_->size())
+        return false;
+    window_->resize(size);
+    return true;
+}
+
 void WindowPlacer::placeNow()
 {
-    if (!placement_)
-        return;
     const QMargins own = FrameMargins(window_);
     const bool known = !own.isNull();
     const QMargins margins = known ? own : like_ ? FrameMargins(like_->window()) : QMargins();
+    fit(margins);
+    if (!placement_)
+        return;
     const std::optional<QPoint> at = placement_(window_->size().grownBy(margins));
     if (!at)
         return;
@@ -99,8 +126,9 @@ void WindowPlacer::checkFramed()
         return;
     awaitingFrame_ = false;
     const QPoint corner = window_->geometry().topLeft() - QPoint(margins.left(), margins.top());
+    const bool resized = fit(margins);
     const std::optional<QPoint> at = placement_ ? placement_(window_->size().grownBy(margins)) : std::nullopt;
-    if (at && *at != corner)
+    if (at && (*at != corner || resized))
         window_->setGeometry(QRect(*at + QPoint(margins.left(), margins.top()), window_->size()));
 }
 

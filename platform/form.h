@@ -20,6 +20,10 @@ QPoint CentredOver(const QRect& anchor, const QSize& frame, const QRect& area);
 // on the left, else centred over the anchor.
 QPoint BesideOrCentredOver(const QRect& anchor, const QSize& frame, const QRect& area);
 
+// The client size of a window that wants `wanted`, made smaller where its frame (`margins` around the
+// client area) would not fit inside `area`; an empty area leaves it as wanted.
+QSize FittedInside(const QSize& wanted, const QMargins& margins, const QRect& area);
+
 // Keeps a top-level window where a placement puts its frame: each time the window is shown, and once
 // more as soon as the window manager has framed it. Before the first showing the frame is not known;
 // its size is then taken from `like`, a window with the same decoration, so that the first showing
@@ -29,8 +33,14 @@ public:
     // Gives the top-left corner for a frame of the given size, or nothing to leave the window where it is.
     using Placement = std::function<std::optional<QPoint>(const QSize& frame)>;
 
+    // Gives the rectangle the window's frame is to stay inside, or an empty one for no bound.
+    using Area = std::function<QRect()>;
+
     WindowPlacer(QWidget* window, Placement placement, const QWidget* like = nullptr);
     void setPlacement(Placement placement, const QWidget* like = nullptr);
+    // From now on gives the window the client size `wanted` each time before it is placed, made smaller
+    // where its frame would not fit inside the area (FittedInside).
+    void fitInside(const QSize& wanted, Area area);
     void placeNow();
 
 protected:
@@ -38,9 +48,13 @@ protected:
 
 private:
     void checkFramed();
+    // Gives the window its fitted size for a frame of these margins; tells whether the size changed.
+    bool fit(const QMargins& margins);
 
     QWidget* window_;
     Placement placement_;
+    QSize wanted_;
+    Area area_;
     QPointer<const QWidget> like_;
     bool awaitingFrame_ = false;
 };

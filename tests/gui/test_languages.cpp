@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -193,7 +194,12 @@ TEST_F(LanguageTest, MissingHelpDocumentGivesAMessage)
 {
     platform::ShowHelpContents(QStringLiteral("brisvane-Klingon.hlp"));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("brisvane-Klingon.hlp")));
+    // It names the document and every folder that was looked in.
+    const QString& text = messages[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("\"brisvane-Klingon.html\""))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(".hlp"))) << text.toStdString();
+    for (const QString& folder : platform::HelpFolders())
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QDir::cleanPath(folder)))) << text.toStdString();
     EXPECT_TRUE(platform::FindHelpDocument(QStringLiteral("../../etc/passwd")).isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 
 using platform::BesideOrCentredOver;
@@ -57,7 +58,38 @@ TEST(BesideOrCentredOver, RightThenLeftThenOver)
         EXPECT_EQ(BesideOrCentredOver(c.anchor, viewer, c.area), c.at) << c.what;
 }
 
+TEST(FittedInside, KeepsTheWantedSizeWhereTheFrameFitsElseFillsTheArea)
+{
+    const QSize viewer(560, 480);
+    const QMargins frame(1, 23, 1, 1); // a title bar and thin borders
+    const struct {
+        const char* what;
+        QRect area;
+        QSize size;
+    } cases[] = {
+        {"a 1280 x 900 screen", {0, 0, 1280, 900}, {560, 480}},
+        {"exactly room for the frame", {0, 0, 562, 504}, {560, 480}},
+        {"a 640 x 480 screen", {0, 0, 640, 480}, {560, 456}},
+        {"a panel at the top", {0, 30, 640, 450}, {560, 426}},
+        {"1280 x 900 at scale 2", {0, 0, 640, 450}, {560, 426}},
+        {"too narrow", {0, 0, 500, 900}, {498, 480}},
+        {"no room for the frame keeps a pixel", {0, 0, 1, 20}, {1, 1}},
+        {"no area known", {}, {560, 480}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::FittedInside(viewer, frame, c.area), c.size) << c.what;
+}
+
 namespace {
+
+// The help viewer, once shown.
+QWidget* HelpViewer()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("HelpViewer") && w->isVisible())
+            return w;
+    return nullptr;
+}
 
 // Opens a dialog modally the way its tool-bar button does and reports its frame as first shown.
 QRect FrameWhenShown(QDialog* dialog)
@@ -119,10 +151,7 @@ TEST_F(WindowTest, HelpViewerOpensBesideOrOverTheMainWindow)
     mainWindow->move(119, 194);
     QApplication::processEvents();
     platform::ShowHelpContents(i18n::State().HelpFile);
-    QWidget* viewer = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("HelpViewer") && w->isVisible())
-            viewer = w;
+    QWidget* viewer = HelpViewer();
     ASSERT_NE(viewer, nullptr);
     QApplication::processEvents();
     const QRect main = mainWindow->frameGeometry();
@@ -134,6 +163,29 @@ TEST_F(WindowTest, HelpViewerOpensBesideOrOverTheMainWindow)
     const QPoint offset = DoubledCentreOffset(help, main);
     EXPECT_LE(std::abs(offset.x()), 4) << offset.x() / 2.0;
     EXPECT_LE(std::abs(offset.y()), 4) << offset.y() / 2.0;
+    platform::QuitHelp();
+    QApplication::processEvents();
+}
+
+// On any screen the viewer's frame stays inside the available area, at 560 x 480 where it fits there and
+// as large as the area holds where it does not. CTest runs this test again on a 640 x 480 screen and at
+// scale 2 (tests/CMakeLists.txt), where it does not fit.
+TEST_F(WindowTest, HelpViewerFitsTheAvailableArea)
+{
+    QApplication::setActiveWindow(mainWindow);
+    platform::ShowHelpContents(i18n::State().HelpFile);
+    QWidget* viewer = HelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    QApplication::processEvents();
+    const QRect area = mainWindow->screen()->availableGeometry();
+    const QRect frame = viewer->frameGeometry();
+    const QRect client = viewer->geometry();
+    const QSize frameOnly = frame.size() - client.size();
+    SCOPED_TRACE("area " + std::to_string(area.width()) + " x " + std::to_string(area.height()));
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+    EXPECT_EQ(client.width(), std::min(560, area.width() - frameOnly.width()));
+    EXPECT_EQ(client.height(), std::min(480, area.height() - frameOnly.height()));
     platform::QuitHelp();
     QApplication::processEvents();
 }

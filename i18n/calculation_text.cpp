@@ -79,7 +79,8 @@ QString MainWindowCalculation(const MainWindowFigures& f, int languageBase)
     lines.add(Tag::ViscosityLabel, WithUnit(f.viscosity, lines.text(Tag::ViscosityUnit)));
     QString roughness = Shown(f.roughness);
     if (f.roughnessClass >= 1 && f.roughnessClass <= 4)
-        roughness += QStringLiteral(" (%1 %2)").arg(lines.text(TextId::RoughnessClass)).arg(f.roughnessClass);
+        roughness += QStringLiteral(" (%1 %2)")
+                         .arg(lines.text(TextId::RoughnessClass), QString::number(f.roughnessClass));
     lines.add(Tag::RoughnessLabel, roughness);
     if (f.zetaPanelOpen) {
         lines.add(Tag::ZetaSumLabel, Shown(f.zetaSum));

@@ -1,7 +1,11 @@
 #include "app/accessibility.h"
 
 #include "app/partial_flows.h"
+#include "i18n/i18n.h"
+#include "i18n/tags.h"
+#include "i18n/text_table.h"
 #include "platform/accessible.h"
+#include "platform/copy_command.h"
 #include "platform/key_hint.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
@@ -104,31 +108,33 @@ void NameInputs(QWidget* window, std::span<const Input> inputs, QWidget* shared)
     }
 }
 
-// A readout is heard with its caption, what it shows and its units.
+// A readout is heard with its caption, what it shows and its units. A result's hint says how to copy the
+// calculation (heard as its description too).
 struct Readout {
     const char* name;
     platform::AccessibleKind kind;
     const char* caption;
     const char* value; // the control whose text is the value; the readout itself when null
     const char* units[2];
+    bool result = false;
 };
 
 using Kind = platform::AccessibleKind;
 constexpr Readout MainWindowReadouts[] = {
-    {"Lbv", Kind::Readout, "Label6", nullptr, {"Label10", nullptr}},
-    {"LbDh", Kind::Readout, "Label7", nullptr, {"Label11", "Label5"}}, // "per 100 m" while it is shown
+    {"Lbv", Kind::Readout, "Label6", nullptr, {"Label10", nullptr}, true},
+    {"LbDh", Kind::Readout, "Label7", nullptr, {"Label11", "Label5"}, true}, // "per 100 m" while it is shown
     {"Lbk", Kind::Readout, "Label3", nullptr, {nullptr, nullptr}},
     {"SpinButton1", Kind::SpinButton, "Label3", "Lbk", {nullptr, nullptr}},
     {"Btn1", Kind::Button, "Label1", nullptr, {nullptr, nullptr}},
     {"Header1", Kind::Status, nullptr, nullptr, {nullptr, nullptr}},
 };
 constexpr Readout OrificeReadouts[] = {
-    {"STD", Kind::Readout, "LbBlende", nullptr, {"Label8", nullptr}}, // the bore, in mm
-    {"STzeta", Kind::Readout, "LbZeta", nullptr, {nullptr, nullptr}},
+    {"STD", Kind::Readout, "LbBlende", nullptr, {"Label8", nullptr}, true}, // the bore, in mm
+    {"STzeta", Kind::Readout, "LbZeta", nullptr, {nullptr, nullptr}, true},
 };
 constexpr Readout LoadUnitReadouts[] = {
-    {"L_S", Kind::Readout, "Label2", nullptr, {"Label4", nullptr}},
-    {"m3_h", Kind::Readout, "Label2", nullptr, {"Label5", nullptr}},
+    {"L_S", Kind::Readout, "Label2", nullptr, {"Label4", nullptr}, true},
+    {"m3_h", Kind::Readout, "Label2", nullptr, {"Label5", nullptr}, true},
 };
 
 void DescribeReadouts(QWidget* window, std::span<const Readout> readouts, QWidget* shared)
@@ -146,6 +152,10 @@ void DescribeReadouts(QWidget* window, std::span<const Readout> readouts, QWidge
                 parts.units << w;
         }
         platform::Describe(control, parts);
+        if (r.result)
+            control->setToolTip(
+                platform::HintWithKey(i18n::LoadText(i18n::LanguageBase() + TextId::CopyCalculationHint),
+                                      platform::CopyCalculationKey()));
     }
 }
 

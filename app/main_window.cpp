@@ -4,7 +4,9 @@
 #include "dialogs/language_dialog.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
+#include "i18n/text_table.h"
 #include "platform/bevel.h"
+#include "platform/copy_command.h"
 #include "platform/focus_tracker.h"
 #include "platform/guard.h"
 #include "platform/header.h"
@@ -154,4 +156,7 @@ void MainWindow::connectHandlers()
         focus_->track(input);
     focus_->onEnter([this](QWidget* sender) { platform::Guarded([this, sender] { enterInput(sender); }); });
     focus_->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { leaveInput(sender); }); });
+    platform::InstallCopyCommand(
+        this, [this] { return calculationText(); },
+        [] { return i18n::LoadText(i18n::LanguageBase() + TextId::CalculationCopied); });
 }

@@ -2,7 +2,8 @@
 // Its rooms live in separate files: main_window.cpp (creation, tool bar, help), main_window_layout.cpp
 // (controls), main_window_inputs.cpp (the six inputs and the unit toggle), main_window_partial.cpp (partial
 // flows), main_window_zeta.cpp (loss-coefficient panel), main_window_rule.cpp (scales, hairline, readouts,
-// drag), main_window_orifice.cpp and main_window_load_units.cpp (the two side calculators' hand-over).
+// drag), main_window_orifice.cpp and main_window_load_units.cpp (the two side calculators' hand-over),
+// main_window_copy.cpp (the calculation as text, for the clipboard).
 #pragma once
 
 #include "hydraulics/flow_model.h"
@@ -156,6 +157,7 @@ private:
     void handFocusToFlowBox();
     void placeHeader();
     void setWindowHeight(int height);
+    QString calculationText() const;
 
     // The rule. A redraw that follows an update of the same state leaves the readouts as the update wrote
     // them.

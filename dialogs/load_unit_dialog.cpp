@@ -1,8 +1,11 @@
 #include "dialogs/load_unit_dialog.h"
 
+#include "i18n/calculation_text.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
+#include "i18n/text_table.h"
 #include "platform/controls.h"
+#include "platform/copy_command.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
 #include "platform/guard.h"
@@ -95,6 +98,9 @@ void LoadUnitDialog::connectHandlers()
             return out;
         },
         true);
+    platform::InstallCopyCommand(
+        this, [this] { return calculationText(); },
+        [] { return i18n::LoadText(i18n::LanguageBase() + TextId::CalculationCopied); });
 }
 
 void LoadUnitDialog::setUpGrid()
@@ -179,6 +185,27 @@ QChar LoadUnitDialog::filterKey(QChar key) const
     if (key == QChar(8) || key == QChar(9) || (key >= u'0' && key <= u'9'))
         return key;
     return QChar();
+}
+
+// The preset, every counted fixture, the sum, the dwellings and the demand as the dialog shows them; the
+// counts as typed and the fixtures' names whole.
+QString LoadUnitDialog::calculationText() const
+{
+    const platform::StringGrid* grid = ui_.loadUnitGrid;
+    const int sumRow = grid->rowCount() - 1;
+    i18n::LoadUnitFigures figures;
+    figures.dwellingType = ui_.dwellingTypeList->currentText();
+    figures.loadValueHeading = grid->cell(2, 0);
+    figures.totalHeading = grid->cell(3, 0);
+    for (int r = 1; r < sumRow; ++r)
+        figures.fixtures.append(
+            {grid->cell(0, r), grid->cell(1, r), grid->shownText(2, r), grid->shownText(3, r)});
+    figures.sumLabel = grid->cell(1, sumRow);
+    figures.sum = grid->shownText(3, sumRow);
+    figures.dwellings = ui_.dwellingCountEdit->text();
+    figures.litresPerSecond = ui_.litresPerSecondReadout->shownText();
+    figures.cubicMetresPerHour = ui_.cubicMetresPerHourReadout->shownText();
+    return i18n::LoadUnitCalculation(figures, i18n::LanguageBase());
 }
 
 LoadUnitDemand LoadUnitDialog::demand() const

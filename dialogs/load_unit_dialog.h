@@ -64,6 +64,7 @@ private:
     void loadDefaultCounts(std::uint8_t type);
     void recalcGrid(int col, int row);
     void calcDemand();
+    QString calculationText() const;
     void createControls();
     void setUpGrid();
     void connectHandlers();

@@ -2,11 +2,15 @@
 
 #include "dialogs/orifice_dialog_calc.h"
 #include "hydraulics/units.h"
+#include "i18n/calculation_text.h"
+#include "i18n/i18n.h"
 #include "i18n/tags.h"
+#include "i18n/text_table.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/copy_command.h"
 #include "platform/focus_tracker.h"
 #include "platform/fonts.h"
 #include "platform/glyphs.h"
@@ -85,6 +89,9 @@ void OrificeDialog::connectHandlers()
         focus_->track(edit);
     focus_->onEnter([this](QWidget* sender) { platform::Guarded([this, sender] { enterInput(sender); }); });
     focus_->onExit([this](QWidget* sender) { platform::Guarded([this, sender] { leaveInput(sender); }); });
+    platform::InstallCopyCommand(
+        this, [this] { return calculationText(); },
+        [] { return i18n::LoadText(i18n::LanguageBase() + TextId::CalculationCopied); });
 }
 
 void OrificeDialog::onShown()
@@ -179,6 +186,15 @@ bool OrificeDialog::inputsAsRead() const
     };
     return readsAs(ui_.flowEdit, state_.flow) && readsAs(ui_.diameterEdit, state_.diameter) &&
            readsAs(ui_.headLossEdit, state_.headLoss);
+}
+
+// The boxes as they stand and the readouts as they show, without leaving the box in progress.
+QString OrificeDialog::calculationText() const
+{
+    const i18n::OrificeFigures figures{ui_.flowEdit->text(), ui_.diameterEdit->text(),
+                                       ui_.headLossEdit->text(), ui_.boreReadout->shownText(),
+                                       ui_.zetaReadout->shownText()};
+    return i18n::OrificeCalculation(figures, i18n::LanguageBase());
 }
 
 void OrificeDialog::resetInputs()

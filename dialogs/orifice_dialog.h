@@ -89,6 +89,7 @@ private:
     void drawSketch(float bore, float diameter);
     void clearSketch();
     bool inputsAsRead() const;
+    QString calculationText() const;
     void createControls();
     void connectHandlers();
 

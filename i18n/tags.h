@@ -56,6 +56,14 @@ namespace TextId {
 inline constexpr int InaccurateWarning = 90;
 inline constexpr int UnusableWarning = 91;
 
+// Offsets of the copied calculation (Ctrl+Shift+C): the hint of the result readouts (the key follows it),
+// what a screen reader hears once the calculation is on the clipboard, the caption of the roughness class
+// beside its k and the word before a pipe length the head loss is given over ("auf 50 m").
+inline constexpr int CopyCalculationHint = 60;
+inline constexpr int CalculationCopied = 61;
+inline constexpr int RoughnessClass = 62;
+inline constexpr int OverLength = 63;
+
 // Ids outside the language blocks: the number of languages, language n's English name at
 // LanguageNames + n and its font character set at Charsets + n.
 inline constexpr int LanguageCount = 1000;

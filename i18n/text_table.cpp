@@ -63,6 +63,11 @@ constexpr Row kRows[] = {
     {42, {"Blende", "Throttle", "Дроссель"}},
     {44, {"Belastungswert", "Load Value", "Коэф-т нагрузки"}},
     {46, {"Hilfe", "Help", "Помощь"}},
+    // The copied calculation of every window.
+    {60, {"Berechnung kopieren", "Copy calculation", "Копировать расчет"}},
+    {61, {"Berechnung kopiert", "Calculation copied", "Расчет скопирован"}},
+    {62, {"Rauigkeitsklasse", "Roughness class", "Класс шероховатости"}},
+    {63, {"auf", "over", "на"}},
     // Warnings of the flow model in the status header.
     {90, {" Ergebnis wird ungenau ! ", " Result inaccurate ! ", " Приблизительный результат! "}},
     {91,

@@ -149,6 +149,49 @@ UnitWatcher* Watcher()
     return watcher;
 }
 
+// The notification of a window: never shown, no size, no focus; heard by its text alone.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+    QString text;
+};
+
+QHash<const QWidget*, QPointer<Announcer>>& Announcers()
+{
+    static QHash<const QWidget*, QPointer<Announcer>> announcers;
+    return announcers;
+}
+
+class AnnouncerInterface : public QAccessibleWidget {
+public:
+    explicit AnnouncerInterface(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcer*>(widget())->text;
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object)
+{
+    for (const QPointer<Announcer>& announcer : std::as_const(Announcers())) {
+        if (announcer && announcer.data() == object)
+            return new AnnouncerInterface(announcer.data());
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void Describe(QWidget* widget, const AccessibleParts& parts)
@@ -193,6 +236,24 @@ void AnnounceNameChange(QWidget* widget)
 {
     QAccessibleEvent event(widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void Announce(QWidget* window, const QString& text)
+{
+    QAccessible::installFactory(AnnouncerFactory); // once: the same factory is not installed twice
+    QPointer<Announcer>& announcer = Announcers()[window];
+    if (!announcer) {
+        announcer = new Announcer(window);
+        QObject::connect(window, &QObject::destroyed, [window] { Announcers().remove(window); });
+        // An interface made while the widget was built, before it was known as an announcer, is dropped.
+        QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(announcer.data());
+        if (cached && !dynamic_cast<AnnouncerInterface*>(cached))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    }
+    announcer->text = text;
+    // A notification that shows is what a screen reader speaks (Orca: "notification Berechnung kopiert").
+    QAccessibleEvent shown(announcer.data(), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace platform

@@ -31,4 +31,9 @@ QString DescribedValue(const QWidget* widget);
 // Tells assistive technology that the name of `widget` has changed.
 void AnnounceNameChange(QWidget* widget);
 
+// Has a screen reader say `text` once, as a notification of `window` ("Berechnung kopiert"), whatever has the
+// focus. Nothing is shown: the notification is a hidden, empty child of the window that only assistive
+// technology sees, made at the first announcement.
+void Announce(QWidget* window, const QString& text);
+
 } // namespace platform

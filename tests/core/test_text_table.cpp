@@ -57,6 +57,10 @@ const Expected kSpotChecks[] = {
     {kGerman + 36, "Beenden"},
     {kRussian + 40, "Сопротивление + Длина"},
     {kEnglish + 46, "Help"},
+    {kGerman + 60, "Berechnung kopieren"},
+    {kEnglish + 61, "Calculation copied"},
+    {kRussian + 62, "Класс шероховатости"},
+    {kGerman + 63, "auf"},
     {kGerman + 90, " Ergebnis wird ungenau ! "},
     {kEnglish + 90, " Result inaccurate ! "},
     {kRussian + 90, " Приблизительный результат! "},
@@ -151,7 +155,7 @@ TEST_F(TextTable, LanguagesFillExactlyTheSameOffsets)
         expected.push_back(o);
     for (int o = 36; o <= 46; o += 2)
         expected.push_back(o);
-    expected.insert(expected.end(), {90, 91});
+    expected.insert(expected.end(), {60, 61, 62, 63, 90, 91});
     for (int o = 101; o <= 111; o += 2)
         expected.push_back(o);
     expected.insert(expected.end(), {114, 116, 201, 203, 205, 207, 210, 211, 212});
@@ -206,7 +210,7 @@ TEST_F(TextTable, NoStrayCarriageReturnOrPadding)
             EXPECT_EQ(text, text.trimmed());
         }
     }
-    EXPECT_EQ(entries, 7 + 3 * 61);
+    EXPECT_EQ(entries, 7 + 3 * 65);
 }
 
 } // namespace

@@ -18,9 +18,10 @@
 namespace {
 
 // Texts of every language block that the guide names: the main window's captions, units and tool-bar
-// hints, the flow model's warnings, both dialogs' titles and captions, the load-unit grid's headings.
-const int NamedOffsets[] = {3,   5,   7,   9,   11,  13,  17,  23,  25,  27,  29,  31,  33,
-                            36,  38,  40,  42,  44,  46,  90,  91,  101, 103, 105, 107, 109,
+// hints, the copy key's hint and what a screen reader says after it, the flow model's warnings, both
+// dialogs' titles and captions, the load-unit grid's headings.
+const int NamedOffsets[] = {3,   5,   7,   9,   11,  13,  17,  23,  25,  27,  29,  31,  33,  36,
+                            38,  40,  42,  44,  46,  60,  61,  90,  91,  101, 103, 105, 107, 109,
                             111, 114, 116, 201, 203, 205, 207, 900, 901, 902, 903, 904};
 
 QString HelpFileOf(int language)

@@ -7,7 +7,9 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
+#include "i18n/tags.h"
 #include "i18n/text_table.h"
+#include "platform/copy_command.h"
 #include "platform/help_viewer.h"
 #include "platform/key_hint.h"
 #include "platform/panel.h"
@@ -29,37 +31,6 @@
 
 class KeyboardTest : public WindowTest {
 protected:
-    // Presses a key where the focus is, as the user does.
-    void press(const char* key)
-    {
-        const QKeyCombination combination = QKeySequence(QString::fromLatin1(key))[0];
-        QWidget* target =
-            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
-        QApplication::processEvents();
-    }
-
-    // Presses `key` in the main window to open a dialog, runs `inside` in its modal loop and leaves it with
-    // `closeKey`; returns when the main window's handler has finished.
-    void runDialog(const char* key, QWidget* dialog, const std::function<void()>& inside,
-                   const char* closeKey)
-    {
-        bool wasModal = false;
-        QTimer::singleShot(0, [this, dialog, inside, closeKey, &wasModal] {
-            wasModal = QApplication::activeModalWidget() == dialog;
-            QApplication::setActiveWindow(dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            inside();
-            press(closeKey);
-        });
-        press(key);
-        EXPECT_TRUE(wasModal) << key;
-        EXPECT_FALSE(dialog->isVisible()) << closeKey;
-        QApplication::setActiveWindow(mainWindow);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-        QApplication::processEvents();
-    }
-
     // What the hint shows when the pointer rests on `control`.
     QString shownHint(QWidget* control)
     {
@@ -209,8 +180,25 @@ TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
     EXPECT_EQ(shownHint(find<QWidget>(orifice, "SpeedButton2")), QStringLiteral("Alles Neu (Ctrl+N)"));
     orifice->close();
 
+    // The results say how the calculation is taken away, in every window that has one.
+    const QString copyHint = QStringLiteral("Berechnung kopieren (Ctrl+Shift+C)");
+    for (QWidget* result :
+         {static_cast<QWidget*>(velocityReadout), static_cast<QWidget*>(headLossReadout),
+          find<QWidget>(windows->orificeDialog(), "STD"), find<QWidget>(windows->orificeDialog(), "STzeta"),
+          find<QWidget>(windows->loadUnitDialog(), "L_S"),
+          find<QWidget>(windows->loadUnitDialog(), "m3_h")}) {
+        SCOPED_TRACE(result->objectName().toStdString());
+        result->window()->show();
+        QApplication::processEvents();
+        EXPECT_EQ(shownHint(result), copyHint);
+        if (result->window() != mainWindow)
+            result->window()->close();
+    }
+    EXPECT_EQ(shownHint(roughnessReadout), QString()) << "not a result";
+
     i18n::ApplyLanguage(3); // a new language keeps the keys
     EXPECT_EQ(shownHint(exitButton), QStringLiteral("Выход (Alt+X)"));
+    EXPECT_EQ(shownHint(headLossReadout), QStringLiteral("Копировать расчет (Ctrl+Shift+C)"));
 }
 
 TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
@@ -258,5 +246,9 @@ TEST(KeyboardHelp, EveryHelpDocumentListsEveryKey)
             const QString key = platform::KeyText(QKeySequence(QString::fromLatin1(k.key)));
             EXPECT_TRUE(text.contains(key)) << file.toStdString() << ": " << key.toStdString();
         }
+        // The key that copies the calculation, with the words of its hint.
+        EXPECT_TRUE(text.contains(platform::KeyText(platform::CopyCalculationKey()))) << file.toStdString();
+        EXPECT_TRUE(text.contains(i18n::LoadText(10000 + 1000 * language + TextId::CopyCalculationHint)))
+            << file.toStdString();
     }
 }

@@ -105,6 +105,34 @@ void WindowTest::pressEnter()
     QApplication::processEvents();
 }
 
+void WindowTest::press(const char* key)
+{
+    const QKeyCombination combination = QKeySequence(QString::fromLatin1(key))[0];
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+    QApplication::processEvents();
+}
+
+void WindowTest::runDialog(const char* key, QWidget* dialog, const std::function<void()>& inside,
+                           const char* closeKey)
+{
+    bool wasModal = false;
+    QTimer::singleShot(0, [this, dialog, inside, closeKey, &wasModal] {
+        wasModal = QApplication::activeModalWidget() == dialog;
+        QApplication::setActiveWindow(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        inside();
+        press(closeKey);
+    });
+    press(key);
+    EXPECT_TRUE(wasModal) << key;
+    EXPECT_FALSE(dialog->isVisible()) << closeKey;
+    QApplication::setActiveWindow(mainWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+    QApplication::processEvents();
+}
+
 void WindowTest::clickButton(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));

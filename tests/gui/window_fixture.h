@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,12 @@ protected:
     void typeInto(class QLineEdit* edit, const QString& text);
     void pressTab();
     void pressEnter();
+    // Presses a key ("F4", "Ctrl+Shift+C") where the focus is, or on the active window, as the user does.
+    void press(const char* key);
+    // Presses `key` in the main window to open a dialog, runs `inside` in its modal loop and leaves it with
+    // `closeKey`; returns when the main window's handler has finished.
+    void runDialog(const char* key, QWidget* dialog, const std::function<void()>& inside,
+                   const char* closeKey);
     void clickButton(QWidget* button);
     QWidget* focused() const;
 

@@ -44,7 +44,8 @@ void HoldPointerOnRow(const QWidget* strip, int minX, int maxX)
 // The strip and the scale box: each shows its picture; the strip's mouse is the rule's drag.
 class SlideRuleWidget::Part : public QWidget {
 public:
-    Part(SlideRuleWidget* rule, bool strip) : QWidget(rule), rule_(rule), strip_(strip)
+    enum class Role { ThumbStrip, ScaleBox };
+    Part(SlideRuleWidget* rule, Role role) : QWidget(rule), rule_(rule), strip_(role == Role::ThumbStrip)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -75,11 +76,11 @@ private:
 SlideRuleWidget::SlideRuleWidget(QWidget* parent) : QWidget(parent), rule_(shownScales_, strip_)
 {
     resize(BoxWidth, ScaleBoxTop + ScaleBoxHeight);
-    thumbStrip_ = new Part(this, true);
+    thumbStrip_ = new Part(this, Part::Role::ThumbStrip);
     thumbStrip_->setObjectName(QStringLiteral("PaintBox2"));
     thumbStrip_->setGeometry(0, 0, BoxWidth, StripHeight);
     thumbStrip_->setCursor(Qt::SplitHCursor); // the horizontal-split pointer: a double arrow left and right
-    scaleBox_ = new Part(this, false);
+    scaleBox_ = new Part(this, Part::Role::ScaleBox);
     scaleBox_->setObjectName(QStringLiteral("PaintBox1"));
     scaleBox_->setGeometry(0, ScaleBoxTop, BoxWidth, ScaleBoxHeight);
     shownScales_.setFont(font());

@@ -13,12 +13,11 @@
 #include "platform/help_viewer.h"
 #include "platform/key_filter.h"
 #include "platform/number_text.h"
-#include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/spin_button.h"
 #include "platform/tag.h"
-#include "scale/slide_rule.h"
+#include "scale/slide_rule_widget.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -39,7 +38,6 @@ MainWindow::MainWindow(QWidget* parent) : platform::Form(parent)
     platform::SetTag(this, Tag::MainWindow);
     setClientSize(558, LaidOutClientHeight);
     createControls();
-    rule_ = std::make_unique<scale::SlideRule>(ui_.scaleBox->canvas(), ui_.thumbStrip->canvas());
     focus_ = new platform::FocusTracker(this);
     connectHandlers();
     initialiseState();
@@ -58,8 +56,6 @@ void MainWindow::setDialogs(DialogSource dialogs)
 void MainWindow::initialiseState()
 {
     fullHeight_ = height();
-    rule_->DecadeWidth = ui_.scaleBox->width() / 2 - 10;
-    rule_->ScaleHeight = ui_.scaleBox->height();
     roughnessTexts_.clear();
     for (double k : {0.0, 0.05, 0.1, 0.2})
         roughnessTexts_ << numtext::FormatPattern(k, "0.00");
@@ -71,8 +67,9 @@ void MainWindow::initialiseState()
     flowState_.Flow = static_cast<float>(hydraulics::FlowFromVelocity(flowState_, 1));
     flowState_.PipeLength = 100;
     unitsM3h_ = true;
-    dragging_ = false;
     setWindowHeight(fullHeight_ - ui_.partialFlowBevel->height());
+    redrawScales();
+    writeReadouts();
 }
 
 void MainWindow::setWindowHeight(int height)
@@ -142,11 +139,10 @@ void MainWindow::connectHandlers()
             guard([this] { smootherRoughness(); }));
     connect(ui_.roughnessSpin, &platform::SpinButton::downClicked, this,
             guard([this] { rougherRoughness(); }));
-    connect(ui_.thumbStrip, &platform::PaintBox::paint, this, guard([this] { redrawRule(); }));
-    connect(ui_.thumbStrip, &platform::PaintBox::mouseDown, this, guard([this] { startDrag(); }));
-    connect(ui_.thumbStrip, &platform::PaintBox::mouseMove, this,
-            [this](QPoint pos) { platform::Guarded([this, pos] { dragTo(pos.x()); }); });
-    connect(ui_.thumbStrip, &platform::PaintBox::mouseUp, this, guard([this] { endDrag(); }));
+    connect(ui_.slideRule, &scale::SlideRuleWidget::dragStarted, this, guard([this] { startDrag(); }));
+    connect(ui_.slideRule, &scale::SlideRuleWidget::velocityDragged, this, [this](float velocity, int x) {
+        platform::Guarded([this, velocity, x] { dragTo(velocity, x); });
+    });
 
     for (QLineEdit* edit : {ui_.diameterEdit, ui_.flowEdit, ui_.viscosityEdit, ui_.zetaEdit, ui_.lengthEdit})
         new platform::KeyFilter(edit,

@@ -1,19 +1,19 @@
 // The main window: the slide rule with its inputs, readouts, partial-flow bar and loss-coefficient panel.
 // Its rooms live in separate files: main_window.cpp (creation, tool bar, help), main_window_layout.cpp
 // (controls), main_window_inputs.cpp (the six inputs and the unit toggle), main_window_partial.cpp (partial
-// flows), main_window_zeta.cpp (loss-coefficient panel), main_window_rule.cpp (scales, hairline, readouts,
-// drag), main_window_orifice.cpp and main_window_load_units.cpp (the two side calculators' hand-over),
-// main_window_copy.cpp (the calculation as text, for the clipboard).
+// flows), main_window_zeta.cpp (loss-coefficient panel), main_window_rule.cpp (the slide rule's state,
+// readouts, warnings and the effects of a drag), main_window_orifice.cpp and main_window_load_units.cpp (the
+// two side calculators' hand-over), main_window_copy.cpp (the calculation as text, for the clipboard).
 #pragma once
 
 #include "hydraulics/flow_model.h"
+#include "hydraulics/flow_unit.h"
 #include "platform/form.h"
 
 #include <QStringList>
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -27,7 +27,6 @@ class BevelFrame;
 class FocusTracker;
 class Header;
 class Image;
-class PaintBox;
 class Panel;
 class Shape;
 class SpeedButton;
@@ -35,7 +34,7 @@ class SpinButton;
 } // namespace platform
 
 namespace scale {
-class SlideRule;
+class SlideRuleWidget;
 }
 
 class MainWindow : public platform::Form {
@@ -60,7 +59,7 @@ public:
     const hydraulics::FlowState& flowState() const { return flowState_; }
     bool flowInCubicMetresPerHour() const { return unitsM3h_; }
     int hairlineX() const;
-    bool dragging() const { return dragging_; }
+    bool dragging() const;
 
     // Puts a flow state no input reaches (a velocity set directly) on the rule in the given flow unit and
     // redraws scales, hairline and readouts. A program step for tests and benchmarks only.
@@ -84,12 +83,11 @@ public:
         QLabel* roughnessReadout = nullptr;                       // Lbk
         platform::BevelFrame* roughnessBevel = nullptr;           // Bevel1
         platform::Shape* roughnessFrame = nullptr;                // Shape1
-        platform::PaintBox* scaleBox = nullptr;                   // PaintBox1
         QLabel* diameterUnit = nullptr;                           // Label8
         QLabel* velocityUnit = nullptr;                           // Label10
         QLabel* headLossUnit = nullptr;                           // Label11
         QLabel* viscosityUnit = nullptr;                          // Label12
-        platform::PaintBox* thumbStrip = nullptr;                 // PaintBox2
+        scale::SlideRuleWidget* slideRule = nullptr;              // PaintBox2 over PaintBox1
         platform::Header* statusHeader = nullptr;                 // Header1
         platform::Panel* unitToggle = nullptr;                    // Btn1
         platform::Shape* unitToggleFrame = nullptr;               // Shape2
@@ -159,30 +157,21 @@ private:
     void setWindowHeight(int height);
     QString calculationText() const;
 
-    // The rule. A redraw that follows an update of the same state leaves the readouts as the update wrote
-    // them.
-    enum class Readouts { Write, AlreadyWritten };
+    // The rule and the readouts. The rule only draws; after each change of the flow state the readouts
+    // are written once, by the handler that made the change.
+    hydraulics::FlowUnit flowUnit() const;
     bool updateFromFlow();
-    void drawScales(Readouts readouts = Readouts::Write);
-    void redrawRule();
-    void moveHairline(int x, Readouts readouts = Readouts::Write);
+    void redrawScales();
     void writeReadouts();
     void showReynoldsWarning(const hydraulics::HeadLossResult& result);
     void startDrag();
-    void dragTo(int x);
-    void endDrag();
-    int dragMinX() const;
-    int dragMaxX() const;
-    void confinePointer(bool on);
+    void dragTo(float velocity, int x);
 
     Ui ui_;
     hydraulics::FlowState flowState_;
     bool unitsM3h_ = true;
     QStringList roughnessTexts_;
     int fullHeight_ = 0;
-    bool dragging_ = false;
-    bool pointerConfined_ = false;
-    std::unique_ptr<scale::SlideRule> rule_;
     platform::FocusTracker* focus_ = nullptr;
     QButtonGroup* partialFlowGroup_ = nullptr;
     DialogSource dialogs_;

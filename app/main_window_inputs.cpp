@@ -16,8 +16,7 @@
 #include "platform/speed_button.h"
 #include "platform/spin_button.h"
 #include "platform/tag.h"
-#include "scale/geometry.h"
-#include "scale/slide_rule.h"
+#include "scale/slide_rule_widget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -122,18 +121,19 @@ bool MainWindow::leaveInput(QWidget* sender)
         focusBoxAtFault(sender, fault);
         return false;
     }
-    const bool updated = updateFromFlow();
+    updateFromFlow();
     platform::SetColor(markOf(sender), Qt::white);
     if (sender != ui_.flowEdit)
-        drawScales(updated ? Readouts::AlreadyWritten : Readouts::Write);
-    else if (!updated)
-        writeReadouts(); // a flow the formulas cannot follow (3e38 m³/h through 5 mm) shows no results
+        redrawScales();
+    // The readouts, once; a flow the formulas cannot follow (3e38 m³/h through 5 mm) shows no results.
+    writeReadouts();
     ui_.partialFlowButtons[0]->setDownSilently();
     flowState_.FullFlow = flowState_.Flow;
     return true;
 }
 
-// Moves the hairline to the flow's velocity and writes the readouts; returns whether it did.
+// Takes the velocity of the flow and moves the hairline there; returns whether it did. The readouts are
+// the caller's to write.
 bool MainWindow::updateFromFlow()
 {
     const auto velocity = static_cast<float>(hydraulics::VelocityFromFlow(flowState_, flowState_.Flow));
@@ -142,7 +142,7 @@ bool MainWindow::updateFromFlow()
     if (!hydraulics::IsComputable(flowState_) || !(velocity > 0) || !std::isfinite(velocity))
         return false;
     flowState_.Velocity = velocity;
-    moveHairline(scale::XFromVelocity(flowState_.Velocity, rule_->DecadeWidth));
+    ui_.slideRule->showVelocity(flowState_.Velocity);
     return true;
 }
 
@@ -174,7 +174,8 @@ void MainWindow::toggleFlowUnit()
         platform::SetTag(ui_.unitToggle, Tag::FlowUnitM3h);
     }
     i18n::ApplyComponentText(i18n::LanguageBase(), ui_.unitToggle);
-    drawScales();
+    redrawScales();
+    writeReadouts();
     // After a rejected exit the focus is in the box at fault; its text stays selected for mending, also
     // when the readouts above have just rewritten it.
     if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && box->hasFocus())

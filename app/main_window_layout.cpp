@@ -17,6 +17,7 @@
 #include "platform/spin_button.h"
 #include "platform/tag.h"
 #include "scale/slide_rule.h"
+#include "scale/slide_rule_widget.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -139,15 +140,9 @@ void MainWindow::createScaleArea()
     ui_.scaleBevel = new platform::BevelFrame(this);
     ui_.scaleBevel->setObjectName(QStringLiteral("Bevel2"));
     ui_.scaleBevel->setGeometry(14, 102, 524, 91);
-    ui_.thumbStrip = new platform::PaintBox(this, colours::Gray);
-    ui_.thumbStrip->setObjectName(QStringLiteral("PaintBox2"));
-    ui_.thumbStrip->setGeometry(16, 104, 520, 16);
-    ui_.thumbStrip->setCursor(
-        Qt::SplitHCursor); // the horizontal-split pointer: a double arrow left and right
-    ui_.scaleBox = new platform::PaintBox(this, Qt::white);
-    ui_.scaleBox->setObjectName(QStringLiteral("PaintBox1"));
-    ui_.scaleBox->setGeometry(16, 121, 520, 70);
-    ui_.scaleBox->canvas().setFont(font());
+    // The thumb strip (PaintBox2) at 16,104 and the scale box (PaintBox1) at 16,121.
+    ui_.slideRule = new scale::SlideRuleWidget(this);
+    ui_.slideRule->move(16, 104);
     ui_.thumbPicture = new platform::Image(this);
     ui_.thumbPicture->setObjectName(QStringLiteral("Image1"));
     ui_.thumbPicture->setGeometry(530, 84, 18, 16);

@@ -55,7 +55,8 @@ void MainWindow::onPartialFlowClicked(platform::SpeedButton* button)
         return;
     }
     flowState_.Flow = flow;
-    updateFromFlow();
+    if (updateFromFlow())
+        writeReadouts();
 }
 
 void MainWindow::closePartialFlows()

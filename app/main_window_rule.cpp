@@ -1,4 +1,5 @@
-// The slide rule room of the main window: scales, hairline, readouts, warnings and the drag.
+// The slide rule room of the main window: the state the rule shows, the readouts, the Reynolds warning
+// and what a drag on the rule does to the flow.
 #include "app/main_window.h"
 
 #include "i18n/i18n.h"
@@ -6,31 +7,19 @@
 #include "platform/colour.h"
 #include "platform/colours.h"
 #include "platform/header.h"
-#include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/text_room.h"
 #include "scale/geometry.h"
-#include "scale/slide_rule.h"
+#include "scale/slide_rule_widget.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-// Only these platforms let a program move the pointer (offscreen moves its virtual one); Wayland forbids it.
-bool CanMovePointer()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform == QLatin1String("windows") ||
-           platform == QLatin1String("cocoa") || platform == QLatin1String("offscreen");
-}
 
 // The flow box's text: the first form of the flow that the box shows whole.
 QString FlowBoxText(const QLineEdit* box, float flowM3h, bool unitsM3h)
@@ -44,45 +33,35 @@ QString FlowBoxText(const QLineEdit* box, float flowM3h, bool unitsM3h)
     return texts.back();
 }
 
-// Puts the pointer back onto the strip's middle row, within the span [minX, maxX], where it has left it
-// and the platform lets a program move the pointer.
-void HoldPointerOnRow(const QWidget* strip, int minX, int maxX)
-{
-    if (!CanMovePointer())
-        return;
-    const QPoint at = strip->mapFromGlobal(QCursor::pos());
-    const QPoint held(std::clamp(at.x(), minX, maxX), strip->height() / 2);
-    if (at != held)
-        QCursor::setPos(strip->mapToGlobal(held));
-}
-
 } // namespace
 
-void MainWindow::drawScales(Readouts readouts)
+hydraulics::FlowUnit MainWindow::flowUnit() const
 {
-    rule_->drawScales(flowState_, unitsM3h_);
-    moveHairline(scale::XFromVelocity(flowState_.Velocity, rule_->DecadeWidth), readouts);
+    return unitsM3h_ ? hydraulics::FlowUnit::CubicMetresPerHour : hydraulics::FlowUnit::LitresPerSecond;
 }
 
-void MainWindow::moveHairline(int x, Readouts readouts)
+// Draws the scales for the state in force, the hairline on its velocity; the readouts are the caller's.
+void MainWindow::redrawScales()
 {
-    rule_->moveHairline(x);
-    ui_.scaleBox->update();
-    ui_.thumbStrip->update();
-    if (readouts == Readouts::Write)
-        writeReadouts();
+    ui_.slideRule->setState(flowState_, flowUnit());
 }
 
 int MainWindow::hairlineX() const
 {
-    return rule_->hairlineX();
+    return ui_.slideRule->hairlineX();
+}
+
+bool MainWindow::dragging() const
+{
+    return ui_.slideRule->dragging();
 }
 
 void MainWindow::showFlowState(const hydraulics::FlowState& state, bool unitsM3h)
 {
     flowState_ = state;
     unitsM3h_ = unitsM3h;
-    drawScales();
+    redrawScales();
+    writeReadouts();
 }
 
 void MainWindow::writeReadouts()
@@ -126,61 +105,24 @@ void MainWindow::showReynoldsWarning(const hydraulics::HeadLossResult& result)
     }
 }
 
-void MainWindow::redrawRule()
-{
-    // A fresh scale box (a new pixel ratio) asks for the whole rule again, like the strip does.
-    connect(ui_.scaleBox, &platform::PaintBox::paint, this, &MainWindow::redrawRule, Qt::UniqueConnection);
-    drawScales();
-}
-
 void MainWindow::startDrag()
 {
     ui_.partialFlowButtons[0]->setDownSilently();
     ui_.toolBar->setFocus(Qt::OtherFocusReason); // an input in progress is left, and its exit runs, first
-    confinePointer(true);
-    dragging_ = true;
 }
 
-void MainWindow::dragTo(int x)
+// A velocity chosen on the rule becomes the flow, and the full flow, of the state in force.
+void MainWindow::dragTo(float velocity, int x)
 {
-    if (!dragging_)
-        return;
-    const int onScale = std::clamp(x, dragMinX(), dragMaxX());
-    if (pointerConfined_)
-        HoldPointerOnRow(ui_.thumbStrip, dragMinX(), dragMaxX());
     // A rejected input may have left a state without flow or head loss: the rule then stays as it is.
     if (!hydraulics::IsComputable(flowState_))
         return;
-    const auto velocity = static_cast<float>(scale::VelocityFromX(onScale, rule_->DecadeWidth));
     const double flow = hydraulics::FlowFromVelocity(flowState_, velocity);
     if (!(flow > 0 && flow <= std::numeric_limits<float>::max())) // no flow a 32-bit number can hold
         return;
     flowState_.Velocity = velocity;
     flowState_.Flow = static_cast<float>(flow);
     flowState_.FullFlow = flowState_.Flow;
-    moveHairline(onScale);
-}
-
-void MainWindow::endDrag()
-{
-    confinePointer(false);
-    dragging_ = false;
-}
-
-int MainWindow::dragMinX() const
-{
-    return 10;
-}
-
-int MainWindow::dragMaxX() const
-{
-    return 2 * rule_->DecadeWidth + 10;
-}
-
-void MainWindow::confinePointer(bool on)
-{
-    // Qt cannot clip the pointer to a screen rectangle. While confined, a drag takes only x within the
-    // span of the scales, and where the platform lets us move the pointer it is put back onto the strip's
-    // row within that span at each move.
-    pointerConfined_ = on;
+    ui_.slideRule->moveHairline(x);
+    writeReadouts();
 }

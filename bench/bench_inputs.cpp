@@ -44,6 +44,7 @@ Clock::duration LeaveDiameterBox(QLineEdit& diameter, QLineEdit& flow)
     QApplication::processEvents();
     const auto start = Clock::now();
     flow.setFocus(Qt::OtherFocusReason);
+    bench::FinishRulePictures();
     return Clock::now() - start;
 }
 

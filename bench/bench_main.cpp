@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/window_set.h"
 #include "bench/bench_support.h"
+#include "scale/slide_rule_widget.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -31,6 +32,13 @@ constexpr double FrameSeconds = 1.0 / 240; // 4.17 ms
 QWidget& WindowWidget()
 {
     return *Shown;
+}
+
+void FinishRulePictures()
+{
+    static scale::SlideRuleWidget* rule = WindowWidget().findChild<scale::SlideRuleWidget*>();
+    benchmark::DoNotOptimize(rule->scalePicture());
+    benchmark::DoNotOptimize(rule->stripPicture());
 }
 
 void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total)

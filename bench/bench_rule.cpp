@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 #include "bench/bench_support.h"
 #include "hydraulics/flow_model.h"
-#include "platform/paint_box.h"
 #include "scale/geometry.h"
 #include "tests/start_state.h"
 
@@ -23,20 +22,23 @@ void BM_DrawScales(benchmark::State& state)
 {
     const auto start = Clock::now();
     MainWindow& mainWindow = bench::Window();
-    for (auto _ : state)
+    for (auto _ : state) {
         mainWindow.showFlowState(mainWindow.flowState(), mainWindow.flowInCubicMetresPerHour());
+        bench::FinishRulePictures();
+    }
     ReportFrameShare(state, Clock::now() - start);
 }
 BENCHMARK(BM_DrawScales)->UseRealTime();
 
 void BM_DragStep(benchmark::State& state)
 {
-    platform::PaintBox& strip = bench::Control<platform::PaintBox>("PaintBox2");
+    QWidget& strip = bench::Control<QWidget>("PaintBox2");
     QTest::mousePress(&strip, Qt::LeftButton, {}, QPoint(10, 8));
     int x = 10;
     const auto start = Clock::now();
     for (auto _ : state) {
         QTest::mouseMove(&strip, QPoint(x, 8)); // with the button held: one step of the drag
+        bench::FinishRulePictures();
         x = x >= 510 ? 10 : x + 7;
     }
     ReportFrameShare(state, Clock::now() - start);

@@ -28,6 +28,9 @@ T& Control(const char* name)
     }
     return *control;
 }
+// Brings the slide rule's two pictures up to date, as its next paint would: the rule draws what a change
+// asked for when it is painted.
+void FinishRulePictures();
 // Reports the share of one 240 Hz frame (4.17 ms) that one iteration took, and how many fit into it.
 void ReportFrameShare(benchmark::State& state, std::chrono::steady_clock::duration total);
 

@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 #include "app/window_set.h"
 #include "bench/startup_run.h"
-#include "platform/paint_box.h"
 
 #include <QApplication>
 
@@ -14,7 +13,7 @@ int main(int argc, char* argv[])
     const auto windows = CreateWindowSet();
     windows->mainWindow->show();
     // The rule is a child of the main window: its first paint comes in the window's first frame.
-    auto* thumbStrip = windows->mainWindow->findChild<platform::PaintBox*>(QStringLiteral("PaintBox2"));
+    auto* thumbStrip = windows->mainWindow->findChild<QWidget*>(QStringLiteral("PaintBox2"));
     if (!thumbStrip)
         return 1;
     return startup::RunToFirstPaint(*thumbStrip);

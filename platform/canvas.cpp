@@ -69,6 +69,12 @@ void Canvas::reset(int width, int height, qreal devicePixelRatio, const QColor& 
     image_.fill(fill);
 }
 
+void Canvas::restore(const QImage& picture)
+{
+    endPainting();
+    image_ = picture;
+}
+
 void Canvas::fillDeviceRect(const QRect& logical, const QColor& colour)
 {
     if (image_.isNull() || logical.isEmpty())

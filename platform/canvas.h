@@ -43,6 +43,9 @@ public:
     qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
     // The picture; drawing still in progress is finished first.
     const QImage& image() const;
+    // Puts back a picture taken from image() earlier (the same size and pixel ratio); drawing goes on over
+    // it, the picture given stays as it is.
+    void restore(const QImage& picture);
 
     void setPenColor(const QColor& c) { penColor_ = c; }
     QColor penColor() const { return penColor_; }

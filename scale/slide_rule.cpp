@@ -43,16 +43,6 @@ void SlideRule::drawScales(const hydraulics::FlowState& state, bool unitsM3h)
 
     scales_.setPenColor(Qt::black);
     scales_.setPenMode(platform::PenMode::Xor);
-    hairlineOnScales_ = false;
-}
-
-void SlideRule::moveHairline(int x)
-{
-    if (hairlineOnScales_)
-        drawHairline(hairlineX_, false);
-    hairlineX_ = x;
-    drawHairline(x, true);
-    hairlineOnScales_ = true;
 }
 
 void SlideRule::drawRow(int baseY, const std::optional<RowScale>& row, const RowTicks& ticks)

@@ -1,5 +1,6 @@
 // The slide rule's pictures: the three logarithmic scales on the scale box and the hairline with its
-// thumb on the scale box and the thumb strip. Drawing only; the readouts are the main window's.
+// thumb on the scale box and the thumb strip. Drawing only, on two canvases; the widget that shows them
+// and takes the drag is SlideRuleWidget.
 #pragma once
 
 #include "hydraulics/flow_model.h"
@@ -31,11 +32,6 @@ public:
     // XOR-draws the hairline at x (drawing it twice at the same x restores the box); with `thumb` also
     // clears the strip and copies the thumb picture so that its column 8 stands under the hairline.
     void drawHairline(int x, bool thumb);
-    // Moves the hairline to x: XOR-erases it where it stands (unless the scales were redrawn since), draws it
-    // at x with the thumb under it, and keeps x. The one way the hairline moves.
-    void moveHairline(int x);
-    // The column the hairline stands on (the last x given to moveHairline).
-    int hairlineX() const { return hairlineX_; }
     // Draws a label or leaves it out; returns the new right edge of the row's labels. A label that would
     // not lie wholly inside the scale box is left out, a power of ten too.
     int PlaceScaleLabel(int x, int prev, int y, const QString& text);
@@ -69,8 +65,6 @@ private:
     QHash<int, QString> labels_;
     std::vector<Label> drawnLabels_;
     QChar labelSeparator_;
-    int hairlineX_ = 1;
-    bool hairlineOnScales_ = false;
 };
 
 } // namespace scale

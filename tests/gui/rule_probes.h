@@ -1,10 +1,12 @@
-// Reading the slide rule back from its canvases: colours, tick columns, hairline columns, blank areas.
+// Reading the slide rule back from its pictures (a canvas, or what a box shows): colours, tick columns,
+// hairline columns, blank areas.
 #pragma once
 
 #include "hydraulics/flow_model.h"
 #include "platform/canvas.h"
 #include "tests/start_state.h"
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -20,6 +22,26 @@ inline const QColor Red(255, 0, 0);
 inline const QColor DarkGrey(127, 127, 127);
 inline const QColor Fuchsia(255, 0, 255);
 
+// A picture read in logical pixels: the colour of (x, y) is that of its top-left device pixel, black
+// outside, as the canvas reads its own pixels.
+class Picture {
+public:
+    Picture(const QImage& image) : image_(image) {}
+    Picture(const platform::Canvas& canvas) : image_(canvas.image()) {}
+    int width() const { return static_cast<int>(image_.width() / image_.devicePixelRatio()); }
+    int height() const { return static_cast<int>(image_.height() / image_.devicePixelRatio()); }
+    QColor pixel(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width() || y >= height())
+            return Qt::black;
+        const qreal dpr = image_.devicePixelRatio();
+        return image_.pixelColor(int(x * dpr), int(y * dpr));
+    }
+
+private:
+    QImage image_;
+};
+
 // Row r has its base line at y = 20 r; its ticks cover y = 20 r − 3 … 20 r, its labels end above them.
 inline int BaseY(int row)
 {
@@ -27,7 +49,7 @@ inline int BaseY(int row)
 }
 
 // Columns of the row's tick marks inside the box: black over the three pixels between label and line.
-inline std::set<int> TickColumns(const platform::Canvas& c, int row)
+inline std::set<int> TickColumns(const Picture& c, int row)
 {
     std::set<int> ticks;
     const int y = BaseY(row);
@@ -38,7 +60,7 @@ inline std::set<int> TickColumns(const platform::Canvas& c, int row)
 }
 
 // Columns that show the hairline on the white top pixel row of the scale box.
-inline std::set<int> RedColumns(const platform::Canvas& c)
+inline std::set<int> RedColumns(const Picture& c)
 {
     std::set<int> red;
     for (int x = 0; x < c.width(); ++x)
@@ -47,7 +69,7 @@ inline std::set<int> RedColumns(const platform::Canvas& c)
     return red;
 }
 
-inline bool HasDarkPixel(const platform::Canvas& c, const QRect& area)
+inline bool HasDarkPixel(const Picture& c, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -56,7 +78,7 @@ inline bool HasDarkPixel(const platform::Canvas& c, const QRect& area)
     return false;
 }
 
-inline bool AllWhite(const platform::Canvas& c, const QRect& area)
+inline bool AllWhite(const Picture& c, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)

@@ -6,7 +6,6 @@
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/header.h"
-#include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "scale/geometry.h"
@@ -26,13 +25,13 @@ using namespace probes;
 
 TEST_F(WindowTest, StartShowsOneHairlineAtOneMetrePerSecondWithItsReadouts)
 {
-    const platform::Canvas& scales = scaleBox->canvas();
+    const Picture scales = slideRule->scalePicture();
     EXPECT_EQ(mainWindow->hairlineX(), 260);
     EXPECT_EQ(mainWindow->hairlineX(), 260);
     EXPECT_EQ(RedColumns(scales), std::set<int>{260});
     EXPECT_EQ(scales.pixel(261, 0), DarkGrey);
-    EXPECT_EQ(thumbStrip->canvas().pixel(260, 12), QColor(0, 0, 128));
-    EXPECT_EQ(thumbStrip->canvas().pixel(250, 12), Grey);
+    EXPECT_EQ(Picture(slideRule->stripPicture()).pixel(260, 12), QColor(0, 0, 128));
+    EXPECT_EQ(Picture(slideRule->stripPicture()).pixel(250, 12), Grey);
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  7,07"));
     EXPECT_EQ(velocityReadout->text(), QStringLiteral("  1,00 "));
     EXPECT_EQ(headLossReadout->text(), QStringLiteral("3,2  "));
@@ -44,28 +43,28 @@ TEST_F(WindowTest, OrdinaryRepaintOnlyCopiesTheRule)
 {
     flowEdit->setText(QStringLiteral("12"));
     velocityReadout->setText(QStringLiteral("x"));
-    const QImage before = scaleBox->canvas().image().copy();
+    const QImage before = slideRule->scalePicture().copy();
     thumbStrip->repaint();
     scaleBox->repaint();
     QApplication::processEvents();
     EXPECT_EQ(flowEdit->text(), QStringLiteral("12"));
     EXPECT_EQ(velocityReadout->text(), QStringLiteral("x"));
-    EXPECT_EQ(scaleBox->canvas().image(), before);
+    EXPECT_EQ(slideRule->scalePicture(), before);
 }
 
 TEST_F(WindowTest, UnitToggleMovesOnlyTheFlowRow)
 {
-    const platform::Canvas& scales = scaleBox->canvas();
-    const QImage m3h = scales.image().copy();
-    const std::set<int> m3hTicks = TickColumns(scales, 1);
+    auto scales = [this] { return slideRule->scalePicture(); };
+    const QImage m3h = scales().copy();
+    const std::set<int> m3hTicks = TickColumns(scales(), 1);
     mainWindow->showFlowState(mainWindow->flowState(), false);
-    const std::set<int> lsTicks = TickColumns(scales, 1);
+    const std::set<int> lsTicks = TickColumns(scales(), 1);
     for (const auto& [before, after] : {std::pair{48, 187}, std::pair{298, 437}}) {
         EXPECT_TRUE(m3hTicks.count(before) && !lsTicks.count(before)) << before;
         EXPECT_TRUE(lsTicks.count(after) && !m3hTicks.count(after)) << after;
     }
-    EXPECT_EQ(scales.image().copy(0, 22, 520, 48), m3h.copy(0, 22, 520, 48));
-    EXPECT_EQ(RedColumns(scales), std::set<int>{260});
+    EXPECT_EQ(scales().copy(0, 22, 520, 48), m3h.copy(0, 22, 520, 48));
+    EXPECT_EQ(RedColumns(scales()), std::set<int>{260});
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,96"));
 }
 
@@ -86,13 +85,13 @@ TEST_F(WindowTest, DragSetsVelocityFromThePointer)
         EXPECT_EQ(state.Flow, static_cast<float>(hydraulics::FlowFromVelocity(state, state.Velocity)));
         EXPECT_EQ(mainWindow->flowState().FullFlow, mainWindow->flowState().Flow);
         EXPECT_EQ(mainWindow->hairlineX(), c.hairlineX);
-        EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{c.hairlineX});
+        EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{c.hairlineX});
         EXPECT_EQ(flowEdit->text(), scale::FlowText(mainWindow->flowState().Flow, true));
         EXPECT_EQ(velocityReadout->text(), scale::VelocityText(mainWindow->flowState().Velocity));
     }
     releaseStrip();
     EXPECT_EQ(mainWindow->hairlineX(), 510); // the hairline stays where the drag left it
-    EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{510});
+    EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{510});
     const float velocity = mainWindow->flowState().Velocity;
     hoverStrip(100); // no longer dragging
     EXPECT_EQ(mainWindow->flowState().Velocity, velocity);
@@ -145,7 +144,7 @@ TEST_F(WindowTest, ClickWithoutMoveOnlyPressesAAndTakesTheFocus)
     QApplication::processEvents();
     partialFlowButton("B")->setDownSilently();
     const hydraulics::FlowState state = mainWindow->flowState();
-    const QImage scales = scaleBox->canvas().image().copy();
+    const QImage scales = slideRule->scalePicture().copy();
     const QString eq = flowEdit->text();
     const int x = mainWindow->hairlineX();
 
@@ -160,17 +159,17 @@ TEST_F(WindowTest, ClickWithoutMoveOnlyPressesAAndTakesTheFocus)
     EXPECT_EQ(mainWindow->flowState().Flow, state.Flow);
     EXPECT_EQ(mainWindow->flowState().FullFlow, state.FullFlow);
     EXPECT_EQ(mainWindow->hairlineX(), x);
-    EXPECT_EQ(scaleBox->canvas().image(), scales);
+    EXPECT_EQ(slideRule->scalePicture(), scales);
     EXPECT_EQ(flowEdit->text(), eq);
     EXPECT_FALSE(mainWindow->dragging());
 }
 
 TEST_F(WindowTest, OneHairlineAfterDrawsDragsAndInputs)
 {
-    const platform::Canvas& scales = scaleBox->canvas();
     auto expectOneHairline = [&](const char* step) {
-        EXPECT_EQ(RedColumns(scales), std::set<int>{mainWindow->hairlineX()}) << step;
-        EXPECT_EQ(thumbStrip->canvas().pixel(mainWindow->hairlineX(), 12), QColor(0, 0, 128)) << step;
+        EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{mainWindow->hairlineX()}) << step;
+        EXPECT_EQ(Picture(slideRule->stripPicture()).pixel(mainWindow->hairlineX(), 12), QColor(0, 0, 128))
+            << step;
     };
     pressStrip();
     moveOnStrip(100);
@@ -260,7 +259,7 @@ TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumber
         state.Viscosity = c.viscosity;
         const float velocity = state.Velocity;
         mainWindow->showFlowState(state, true);
-        EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{mainWindow->hairlineX()});
+        EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{mainWindow->hairlineX()});
         EXPECT_EQ(headLossReadout->text(), QStringLiteral("---"));
         for (const QString& text : {flowEdit->text(), velocityReadout->text(), statusHeader->sectionText(1)})
             EXPECT_TRUE(ShowsNoNumberWord(text)) << text.toStdString();
@@ -271,7 +270,7 @@ TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumber
         releaseStrip();
         EXPECT_EQ(mainWindow->flowState().Velocity, velocity);
         EXPECT_EQ(mainWindow->hairlineX(), x);
-        EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{x});
+        EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{x});
     }
 }
 
@@ -289,8 +288,8 @@ TEST_F(WindowTest, RejectedZeroDiameterLeavesTheRuleStillDuringADrag)
     QApplication::processEvents();
     EXPECT_EQ(mainWindow->flowState().Velocity, velocity);
     EXPECT_EQ(flowEdit->text(), eq);
-    EXPECT_EQ(RedColumns(scaleBox->canvas()), std::set<int>{260});
+    EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{260});
     redrawRule(); // as the unit toggle would
-    EXPECT_TRUE(TickColumns(scaleBox->canvas(), 1).empty());
+    EXPECT_TRUE(TickColumns(slideRule->scalePicture(), 1).empty());
     EXPECT_TRUE(ShowsNoNumberWord(headLossReadout->text()));
 }

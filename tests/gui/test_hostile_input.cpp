@@ -1,12 +1,12 @@
 // Every input box of every window against texts a user could paste: the program stays up, shows no NaN
 // or infinity anywhere, and keeps at most one hairline on the scales.
+#include "tests/gui/rule_probes.h"
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
 #include "platform/header.h"
-#include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/static_text.h"
@@ -68,7 +68,7 @@ protected:
                     << where << ": \"" << text.toStdString() << "\"";
         // The scale box's top row is white but for the hairline.
         int columns = 0;
-        const platform::Canvas& canvas = scaleBox->canvas();
+        const probes::Picture canvas(slideRule->scalePicture());
         for (int x = 0; x < canvas.width(); ++x)
             columns += canvas.pixel(x, 0) != QColor(Qt::white);
         EXPECT_LE(columns, 2) << where; // the red line and the dark-grey one beside it

@@ -1,9 +1,7 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/language_dialog.h"
-#include "platform/canvas.h"
 #include "platform/colour.h"
-#include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/spin_button.h"
@@ -28,18 +26,10 @@ QColor Mark(QWidget* w)
 
 class InputTest : public WindowTest {
 protected:
-    // A blue pixel in the scale box's margin: gone after the scales are redrawn.
-    void markScales()
-    {
-        const platform::PenMode mode = canvas().penMode();
-        canvas().setPenMode(platform::PenMode::Copy);
-        canvas().setBrushColor(Qt::blue);
-        canvas().fillRect(0, 0, 1, 1);
-        canvas().setBrushColor(Qt::white);
-        canvas().setPenMode(mode);
-    }
-    bool scalesRedrawn() { return canvas().pixel(0, 0) != QColor(Qt::blue); }
-    platform::Canvas& canvas() { return scaleBox->canvas(); }
+    // The scales as drawn now: each drawing of the scales gives a new picture.
+    void markScales() { markedScales_ = slideRule->scales().cacheKey(); }
+    bool scalesRedrawn() { return slideRule->scales().cacheKey() != markedScales_; }
+    qint64 markedScales_ = 0;
 
     // Types `text` into `box` and leaves it with Tab (the focus is put into the box by a click first).
     void enterValue(QLineEdit* box, const QString& text)

@@ -55,8 +55,11 @@ void WindowTest::SetUp()
     velocityReadout = find<QLabel>(mainWindow, "Lbv");
     roughnessReadout = find<QLabel>(mainWindow, "Lbk");
     roughnessSpin = find<platform::SpinButton>(mainWindow, "SpinButton1");
-    scaleBox = find<platform::PaintBox>(mainWindow, "PaintBox1");
-    thumbStrip = find<platform::PaintBox>(mainWindow, "PaintBox2");
+    scaleBox = find<QWidget>(mainWindow, "PaintBox1");
+    thumbStrip = find<QWidget>(mainWindow, "PaintBox2");
+    slideRule = qobject_cast<scale::SlideRuleWidget*>(scaleBox->parentWidget());
+    ASSERT_NE(slideRule, nullptr);
+    ASSERT_EQ(slideRule->thumbStrip(), thumbStrip);
     statusHeader = find<platform::Header>(mainWindow, "Header1");
     unitToggle = find<platform::Panel>(mainWindow, "Btn1");
     toolBar = find<platform::Panel>(mainWindow, "Panel1");

@@ -7,10 +7,10 @@
 #include "platform/bevel.h"
 #include "platform/header.h"
 #include "platform/message_box.h"
-#include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/spin_button.h"
+#include "scale/slide_rule_widget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,8 +99,9 @@ protected:
     QLabel* velocityReadout = nullptr;                        // Lbv
     QLabel* roughnessReadout = nullptr;                       // Lbk
     platform::SpinButton* roughnessSpin = nullptr;            // SpinButton1
-    platform::PaintBox* scaleBox = nullptr;                   // PaintBox1
-    platform::PaintBox* thumbStrip = nullptr;                 // PaintBox2
+    scale::SlideRuleWidget* slideRule = nullptr;              // PaintBox2 over PaintBox1
+    QWidget* scaleBox = nullptr;                              // PaintBox1
+    QWidget* thumbStrip = nullptr;                            // PaintBox2
     platform::Header* statusHeader = nullptr;                 // Header1
     platform::Panel* unitToggle = nullptr;                    // Btn1
     platform::Panel* toolBar = nullptr;                       // Panel1

@@ -1,0 +1,78 @@
+// The slide rule as the user sees and moves it: the grey thumb strip (PaintBox2, 520 × 16) and one pixel
+// row below it the white scale box (PaintBox1, 520 × 70). The three scales are drawn once for each state
+// given to the rule and kept as a picture; each paint shows that picture with the hairline XOR-ed over it,
+// and the strip with the thumb under the hairline. A drag on the strip is the rule's own: it keeps the
+// pointer on the strip's row and reports the velocity under it; the owner of the flow state decides
+// whether to take that velocity and then stands the hairline there.
+#pragma once
+
+#include "hydraulics/flow_model.h"
+#include "hydraulics/flow_unit.h"
+#include "platform/canvas.h"
+#include "scale/slide_rule.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace scale {
+
+class SlideRuleWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit SlideRuleWidget(QWidget* parent = nullptr);
+    ~SlideRuleWidget() override;
+
+    // Draws the scales for `state` in `unit` and stands the hairline on the state's velocity.
+    void setState(const hydraulics::FlowState& state, hydraulics::FlowUnit unit);
+    // Stands the hairline on the column of `velocity`; the scales stay as they are.
+    void showVelocity(double velocity);
+    // Stands the hairline on column x of the scale box (a velocity taken from a drag).
+    void moveHairline(int x);
+
+    // The column of the scale box the hairline stands on.
+    int hairlineX() const { return hairlineX_; }
+    // Whether the pointer, pressed on the strip, has not been released yet.
+    bool dragging() const { return dragging_; }
+    // The width of one decade of velocity on the scales, in pixels: 0.1 m/s lies at x = 10.
+    int decadeWidth() const { return rule_.DecadeWidth; }
+
+    QWidget* scaleBox() const { return scaleBox_; }
+    QWidget* thumbStrip() const { return thumbStrip_; }
+    // What the two boxes show, at their pixel ratio: the scales with the hairline, the strip with the thumb.
+    const QImage& scalePicture();
+    const QImage& stripPicture();
+    // The scales without the hairline as last drawn; each drawing gives a new image (a new cacheKey()).
+    const QImage& scales();
+
+signals:
+    // The pointer was pressed on the strip; the drag begins once this signal has been handled.
+    void dragStarted();
+    // During a drag the pointer stands over column x (kept within the scales' span) of velocity `velocity`.
+    void velocityDragged(float velocity, int x);
+    void dragEnded();
+
+private:
+    class Part;
+    void paintPart(QWidget* part);
+    void pressStrip();
+    void moveOnStrip(int x);
+    void releaseStrip();
+    // Brings the pictures up to date: a new pixel ratio or state draws the scales again, a moved
+    // hairline or new scales compose the shown pictures again.
+    void updatePictures();
+
+    QWidget* thumbStrip_ = nullptr;
+    QWidget* scaleBox_ = nullptr;
+    platform::Canvas shownScales_;
+    platform::Canvas strip_;
+    SlideRule rule_;
+    QImage scales_;
+    hydraulics::FlowState state_;
+    hydraulics::FlowUnit unit_ = hydraulics::FlowUnit::CubicMetresPerHour;
+    int hairlineX_ = 1;
+    bool scalesStale_ = true;
+    bool pictureStale_ = true;
+    bool dragging_ = false;
+};
+
+} // namespace scale

@@ -1,26 +1,33 @@
-// The main window: creation, the tool bar's exit, help and language buttons, window height.
+// The main window's creation: every control at its place, with its control name as objectName and its tag,
+// the child widgets, the handlers, the first state; the window's height with the partial-flow bar open or
+// closed.
 #include "app/main_window.h"
 
-#include "dialogs/language_dialog.h"
+#include "app/loss_coefficient_panel.h"
+#include "app/partial_flow_bar.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
 #include "platform/bevel.h"
+#include "platform/colour.h"
+#include "platform/controls.h"
 #include "platform/copy_command.h"
 #include "platform/focus_tracker.h"
+#include "platform/fonts.h"
+#include "platform/glyphs.h"
 #include "platform/guard.h"
 #include "platform/header.h"
 #include "platform/help_viewer.h"
+#include "platform/image.h"
 #include "platform/key_filter.h"
 #include "platform/number_text.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/spin_button.h"
 #include "platform/tag.h"
+#include "scale/slide_rule.h"
 #include "scale/slide_rule_widget.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +36,25 @@ namespace {
 
 constexpr int LaidOutClientHeight = 232;
 constexpr int HeaderHeight = 17;
+
+QLabel* MakeReadout(QWidget* parent, const char* name, int x, int y, int w, int h, Qt::Alignment align)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(x, y, w, h);
+    label->setFont(platform::FixedsysFont());
+    label->setAlignment(align | Qt::AlignVCenter);
+    platform::SetColor(label, Qt::white);
+    return label;
+}
+
+// A number box: the shared input box in the fixed-width face the numbers are laid out for.
+QLineEdit* MakeNumberBox(QWidget* parent, const char* name, const QRect& rect, const char* text)
+{
+    QLineEdit* edit = platform::MakeEdit(parent, name, rect, QString::fromLatin1(text));
+    edit->setFont(platform::FixedsysFont());
+    return edit;
+}
 
 } // namespace
 
@@ -67,7 +93,7 @@ void MainWindow::initialiseState()
     flowState_.Flow = static_cast<float>(hydraulics::FlowFromVelocity(flowState_, 1));
     flowState_.PipeLength = 100;
     unitsM3h_ = true;
-    setWindowHeight(fullHeight_ - ui_.partialFlowBevel->height());
+    setWindowHeight(fullHeight_ - ui_.partialFlowBar->height());
     redrawScales();
     writeReadouts();
 }
@@ -82,36 +108,6 @@ void MainWindow::placeHeader()
 {
     ui_.statusHeader->setGeometry(0, height() - HeaderHeight, width(), HeaderHeight);
     ui_.statusHeader->raise();
-}
-
-void MainWindow::showHelp()
-{
-    platform::ShowHelpContents(i18n::State().HelpFile);
-}
-
-void MainWindow::openLanguageDialog()
-{
-    if (LanguageDialog* dialog = dialogs_.language())
-        dialog->exec();
-}
-
-void MainWindow::returnFromDialog()
-{
-    // The window system gives the activation back after a modal dialog only some time later. Taking it
-    // now makes a focus move that follows a real move between two inputs, with the exit it implies.
-    if (!isActiveWindow()) {
-        activateWindow();
-        QApplication::setActiveWindow(this);
-    }
-}
-
-// After a hand-over: the flow box takes the focus (leaving the input in progress) with its text selected,
-// also when the focus was there already, so that typing replaces the flow.
-void MainWindow::handFocusToFlowBox()
-{
-    ui_.flowEdit->setFocus(Qt::OtherFocusReason);
-    if (ui_.flowEdit->hasFocus())
-        ui_.flowEdit->selectAll();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -130,10 +126,13 @@ void MainWindow::connectHandlers()
     connect(ui_.openZetaPanelButton, &QToolButton::clicked, this, guard([this] { openZetaPanel(); }));
     connect(ui_.orificeButton, &QToolButton::clicked, this, guard([this] { openOrificeDialog(); }));
     connect(ui_.loadUnitButton, &QToolButton::clicked, this, guard([this] { openLoadUnitDialog(); }));
-    connect(ui_.closePartialFlowsButton, &QToolButton::clicked, this, guard([this] { closePartialFlows(); }));
-    connect(ui_.closeZetaPanelButton, &QToolButton::clicked, this, guard([this] { closeZetaPanel(); }));
-    for (platform::SpeedButton* part : ui_.partialFlowButtons)
-        connect(part, &QToolButton::clicked, this, guard([this, part] { onPartialFlowClicked(part); }));
+    connect(ui_.partialFlowBar, &PartialFlowBar::closeRequested, this,
+            guard([this] { closePartialFlows(); }));
+    connect(
+        ui_.partialFlowBar, &PartialFlowBar::fractionChosen, this, [this](int numerator, int denominator) {
+            platform::Guarded([this, numerator, denominator] { takePartialFlow(numerator, denominator); });
+        });
+    connect(ui_.zetaPanel, &LossCoefficientPanel::closeRequested, this, guard([this] { closeZetaPanel(); }));
     connect(ui_.unitToggle, &platform::Panel::clicked, this, guard([this] { toggleFlowUnit(); }));
     connect(ui_.roughnessSpin, &platform::SpinButton::upClicked, this,
             guard([this] { smootherRoughness(); }));
@@ -155,4 +154,110 @@ void MainWindow::connectHandlers()
     platform::InstallCopyCommand(
         this, [this] { return calculationText(); },
         [] { return i18n::LoadText(i18n::LanguageBase() + TextId::CalculationCopied); });
+}
+
+void MainWindow::createControls()
+{
+    setFont(platform::ShellDlgFont(11, true));
+    createToolBar();
+    createInputs();
+    createScaleArea();
+    ui_.partialFlowBar = new PartialFlowBar(this);
+    ui_.zetaPanel = new LossCoefficientPanel(this);
+    ui_.zetaEdit = ui_.zetaPanel->zetaEdit();
+    ui_.lengthEdit = ui_.zetaPanel->lengthEdit();
+    ui_.statusHeader = new platform::Header(this);
+    ui_.statusHeader->setObjectName(QStringLiteral("Header1"));
+    ui_.statusHeader->setFont(font());
+
+    setTabOrder(ui_.diameterEdit, ui_.flowEdit);
+    setTabOrder(ui_.flowEdit, ui_.roughnessSpin);
+    setTabOrder(ui_.roughnessSpin, ui_.zetaEdit);
+    setTabOrder(ui_.zetaEdit, ui_.lengthEdit);
+}
+
+void MainWindow::createToolBar()
+{
+    ui_.toolBar = new platform::Panel(this);
+    ui_.toolBar->setObjectName(QStringLiteral("Panel1"));
+    ui_.toolBar->setGeometry(0, 0, 558, 22);
+    struct Tool {
+        platform::SpeedButton*& button;
+        const char* name;
+        int tag;
+        int x;
+        platform::GlyphPainter glyph;
+        int images;
+    };
+    const Tool tools[] = {
+        {ui_.exitButton, "BtnExit", Tag::ExitButton, 1, glyphs::Door(), 2},
+        {ui_.openPartialFlowsButton, "BtnMulti", Tag::PartialFlowsButton, 22, glyphs::TwoSquares(), 2},
+        {ui_.openZetaPanelButton, "BtnZeta", Tag::ZetaButton, 43, glyphs::PipeBend(), 2},
+        {ui_.orificeButton, "BtnBlende", Tag::OrificeButton, 64, glyphs::Orifice(), 2},
+        {ui_.loadUnitButton, "BtnBW", Tag::LoadUnitsButton, 85, glyphs::CircledSymbol(), 1},
+        {ui_.languageButton, "SpeedButton3", 0, 106, glyphs::Globe(), 1},
+        {ui_.helpButton, "BtnHelp", Tag::HelpButton, 127, glyphs::QuestionMark(), 2},
+    };
+    for (const Tool& t : tools) {
+        t.button = platform::MakeSpeedButton(ui_.toolBar, t.name, t.tag, QRect(t.x, 1, 20, 20));
+        t.button->setFlat(true);
+        t.button->setGlyph(t.glyph, t.images);
+    }
+    ui_.languageButton->setToolTip(QStringLiteral("Select Language"));
+}
+
+void MainWindow::createInputs()
+{
+    ui_.diameterLabel = platform::MakeLabel(this, "Label2", Tag::DiameterLabel, QRect(13, 78, 78, 13));
+    ui_.diameterEdit = MakeNumberBox(this, "ED", QRect(92, 76, 50, 24), "50");
+    ui_.diameterUnit = platform::MakeLabel(this, "Label8", Tag::Millimetres, QPoint(146, 78));
+    ui_.flowLabel = platform::MakeLabel(this, "Label1", Tag::FlowLabel, QRect(184, 31, 84, 13));
+    ui_.flowEdit = MakeNumberBox(this, "EQ", QRect(269, 28, 60, 24), "1");
+
+    ui_.unitToggle = new platform::Panel(this);
+    ui_.unitToggle->setObjectName(QStringLiteral("Btn1"));
+    platform::SetTag(ui_.unitToggle, Tag::FlowUnitM3h);
+    ui_.unitToggle->setGeometry(333, 28, 42, 21);
+    ui_.unitToggle->setOuterBevel(platform::Bevel::Raised);
+    ui_.unitToggleFrame = new platform::Shape(this);
+    ui_.unitToggleFrame->setObjectName(QStringLiteral("Shape2"));
+    ui_.unitToggleFrame->setGeometry(332, 27, 44, 23);
+
+    ui_.velocityLabel = platform::MakeLabel(this, "Label6", Tag::VelocityLabel, QRect(184, 55, 84, 13));
+    ui_.velocityReadout = MakeReadout(this, "Lbv", 269, 54, 60, 17, Qt::AlignRight);
+    ui_.velocityUnit = platform::MakeLabel(this, "Label10", Tag::MetresPerSecond, QPoint(333, 55));
+    ui_.headLossLabel = platform::MakeLabel(this, "Label7", Tag::HeadLossLabel, QRect(184, 78, 84, 13));
+    ui_.headLossReadout = MakeReadout(this, "LbDh", 269, 77, 60, 17, Qt::AlignRight);
+    ui_.headLossUnit = platform::MakeLabel(this, "Label11", Tag::Metres, QPoint(333, 78));
+    ui_.referenceLengthLabel = platform::MakeLabel(this, "Label5", Tag::Per100Metres, QPoint(348, 78));
+    ui_.roughnessLabel = platform::MakeLabel(this, "Label3", Tag::RoughnessLabel, QRect(392, 31, 56, 13));
+    ui_.roughnessFrame = new platform::Shape(this);
+    ui_.roughnessFrame->setObjectName(QStringLiteral("Shape1"));
+    ui_.roughnessFrame->setGeometry(454, 28, 57, 18);
+    ui_.roughnessReadout = MakeReadout(this, "Lbk", 455, 29, 55, 15, Qt::AlignLeft);
+    ui_.roughnessBevel = new platform::BevelFrame(this);
+    ui_.roughnessBevel->setObjectName(QStringLiteral("Bevel1"));
+    ui_.roughnessBevel->setGeometry(453, 27, 73, 20);
+    ui_.roughnessSpin = new platform::SpinButton(this);
+    ui_.roughnessSpin->setObjectName(QStringLiteral("SpinButton1"));
+    ui_.roughnessSpin->setGeometry(510, 28, 17, 18);
+    ui_.viscosityLabel = platform::MakeLabel(this, "Label4", Tag::ViscosityLabel, QRect(392, 55, 56, 13));
+    ui_.viscosityEdit = MakeNumberBox(this, "Eny", QRect(454, 50, 57, 24), "1");
+    ui_.viscosityEdit->setFocusPolicy(Qt::ClickFocus); // reached by the mouse only
+    ui_.viscosityUnit = platform::MakeLabel(this, "Label12", Tag::ViscosityUnit, QPoint(516, 55));
+}
+
+void MainWindow::createScaleArea()
+{
+    ui_.scaleBevel = new platform::BevelFrame(this);
+    ui_.scaleBevel->setObjectName(QStringLiteral("Bevel2"));
+    ui_.scaleBevel->setGeometry(14, 102, 524, 91);
+    // The thumb strip (PaintBox2) at 16,104 and the scale box (PaintBox1) at 16,121.
+    ui_.slideRule = new scale::SlideRuleWidget(this);
+    ui_.slideRule->move(16, 104);
+    ui_.thumbPicture = new platform::Image(this);
+    ui_.thumbPicture->setObjectName(QStringLiteral("Image1"));
+    ui_.thumbPicture->setGeometry(530, 84, 18, 16);
+    ui_.thumbPicture->setPicture(scale::SlideRule::ThumbPicture());
+    ui_.thumbPicture->hide();
 }

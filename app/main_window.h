@@ -1,9 +1,10 @@
-// The main window: the slide rule with its inputs, readouts, partial-flow bar and loss-coefficient panel.
-// Its rooms live in separate files: main_window.cpp (creation, tool bar, help), main_window_layout.cpp
-// (controls), main_window_inputs.cpp (the six inputs and the unit toggle), main_window_partial.cpp (partial
-// flows), main_window_zeta.cpp (loss-coefficient panel), main_window_rule.cpp (the slide rule's state,
-// readouts, warnings and the effects of a drag), main_window_orifice.cpp and main_window_load_units.cpp (the
-// two side calculators' hand-over), main_window_copy.cpp (the calculation as text, for the clipboard).
+// The main window: the coordinator of the flow state, its inputs and readouts and the child widgets that
+// show and change it: the slide rule, the partial-flow bar and the loss-coefficient panel.
+// Its code lives in four files: main_window.cpp (creation and layout, tool bar, window height),
+// main_window_inputs.cpp (the six inputs and the unit toggle), main_window_flow.cpp (the flow state on the
+// rule and the readouts, the Reynolds warning, and what a drag, the partial-flow bar and the
+// loss-coefficient panel do to the flow) and main_window_dialogs.cpp (help, the dialogs and their
+// hand-over, the calculation as text for the clipboard).
 #pragma once
 
 #include "hydraulics/flow_model.h"
@@ -12,15 +13,15 @@
 
 #include <QStringList>
 
-#include <array>
 #include <functional>
 
 class QLabel;
 class QLineEdit;
-class QButtonGroup;
 class OrificeDialog;
 class LoadUnitDialog;
 class LanguageDialog;
+class LossCoefficientPanel;
+class PartialFlowBar;
 
 namespace platform {
 class BevelFrame;
@@ -67,52 +68,45 @@ public:
 
     // The controls, in layout order; each keeps its short control name as objectName (in comments).
     struct Ui {
-        QLineEdit* flowEdit = nullptr;                            // EQ
-        QLabel* flowLabel = nullptr;                              // Label1
-        QLineEdit* diameterEdit = nullptr;                        // ED
-        QLabel* diameterLabel = nullptr;                          // Label2
-        QLabel* roughnessLabel = nullptr;                         // Label3
-        QLabel* viscosityLabel = nullptr;                         // Label4
-        QLineEdit* viscosityEdit = nullptr;                       // Eny
-        QLabel* referenceLengthLabel = nullptr;                   // Label5
-        QLabel* headLossReadout = nullptr;                        // LbDh
-        QLabel* velocityLabel = nullptr;                          // Label6
-        QLabel* velocityReadout = nullptr;                        // Lbv
-        QLabel* headLossLabel = nullptr;                          // Label7
-        platform::SpinButton* roughnessSpin = nullptr;            // SpinButton1
-        QLabel* roughnessReadout = nullptr;                       // Lbk
-        platform::BevelFrame* roughnessBevel = nullptr;           // Bevel1
-        platform::Shape* roughnessFrame = nullptr;                // Shape1
-        QLabel* diameterUnit = nullptr;                           // Label8
-        QLabel* velocityUnit = nullptr;                           // Label10
-        QLabel* headLossUnit = nullptr;                           // Label11
-        QLabel* viscosityUnit = nullptr;                          // Label12
-        scale::SlideRuleWidget* slideRule = nullptr;              // PaintBox2 over PaintBox1
-        platform::Header* statusHeader = nullptr;                 // Header1
-        platform::Panel* unitToggle = nullptr;                    // Btn1
-        platform::Shape* unitToggleFrame = nullptr;               // Shape2
-        platform::Panel* toolBar = nullptr;                       // Panel1
-        platform::SpeedButton* exitButton = nullptr;              // BtnExit
-        platform::SpeedButton* openPartialFlowsButton = nullptr;  // BtnMulti
-        platform::SpeedButton* helpButton = nullptr;              // BtnHelp
-        platform::SpeedButton* closePartialFlowsButton = nullptr; // SpeedButton1
-        // The partial-flow buttons in the order of the partial-flow table (whole flow first): A … L.
-        std::array<platform::SpeedButton*, 12> partialFlowButtons{};
-        QLabel* partialFlowLabel = nullptr;                    // Label9
-        platform::Panel* zetaPanel = nullptr;                  // Panel2
-        QLineEdit* zetaEdit = nullptr;                         // EZeta
-        platform::SpeedButton* openZetaPanelButton = nullptr;  // BtnZeta
-        QLabel* zetaLabel = nullptr;                           // Label15
-        QLabel* lengthUnit = nullptr;                          // Label14
-        QLineEdit* lengthEdit = nullptr;                       // ELaen
-        QLabel* lengthLabel = nullptr;                         // Label13
-        platform::SpeedButton* closeZetaPanelButton = nullptr; // SpeedButton2
-        platform::BevelFrame* scaleBevel = nullptr;            // Bevel2
-        platform::BevelFrame* partialFlowBevel = nullptr;      // Bevel3
-        platform::SpeedButton* orificeButton = nullptr;        // BtnBlende
-        platform::SpeedButton* loadUnitButton = nullptr;       // BtnBW
-        platform::Image* thumbPicture = nullptr;               // Image1
-        platform::SpeedButton* languageButton = nullptr;       // SpeedButton3
+        QLineEdit* flowEdit = nullptr;                           // EQ
+        QLabel* flowLabel = nullptr;                             // Label1
+        QLineEdit* diameterEdit = nullptr;                       // ED
+        QLabel* diameterLabel = nullptr;                         // Label2
+        QLabel* roughnessLabel = nullptr;                        // Label3
+        QLabel* viscosityLabel = nullptr;                        // Label4
+        QLineEdit* viscosityEdit = nullptr;                      // Eny
+        QLabel* referenceLengthLabel = nullptr;                  // Label5
+        QLabel* headLossReadout = nullptr;                       // LbDh
+        QLabel* velocityLabel = nullptr;                         // Label6
+        QLabel* velocityReadout = nullptr;                       // Lbv
+        QLabel* headLossLabel = nullptr;                         // Label7
+        platform::SpinButton* roughnessSpin = nullptr;           // SpinButton1
+        QLabel* roughnessReadout = nullptr;                      // Lbk
+        platform::BevelFrame* roughnessBevel = nullptr;          // Bevel1
+        platform::Shape* roughnessFrame = nullptr;               // Shape1
+        QLabel* diameterUnit = nullptr;                          // Label8
+        QLabel* velocityUnit = nullptr;                          // Label10
+        QLabel* headLossUnit = nullptr;                          // Label11
+        QLabel* viscosityUnit = nullptr;                         // Label12
+        scale::SlideRuleWidget* slideRule = nullptr;             // PaintBox2 over PaintBox1
+        platform::Header* statusHeader = nullptr;                // Header1
+        platform::Panel* unitToggle = nullptr;                   // Btn1
+        platform::Shape* unitToggleFrame = nullptr;              // Shape2
+        platform::Panel* toolBar = nullptr;                      // Panel1
+        platform::SpeedButton* exitButton = nullptr;             // BtnExit
+        platform::SpeedButton* openPartialFlowsButton = nullptr; // BtnMulti
+        platform::SpeedButton* helpButton = nullptr;             // BtnHelp
+        // Bevel3 with the buttons A … L, Label9 and the close arrow SpeedButton1.
+        PartialFlowBar* partialFlowBar = nullptr;
+        LossCoefficientPanel* zetaPanel = nullptr;            // Panel2, with Label15, Label13, Label14
+        QLineEdit* zetaEdit = nullptr;                        // EZeta, the panel's
+        QLineEdit* lengthEdit = nullptr;                      // ELaen, the panel's
+        platform::SpeedButton* openZetaPanelButton = nullptr; // BtnZeta
+        platform::BevelFrame* scaleBevel = nullptr;           // Bevel2
+        platform::SpeedButton* orificeButton = nullptr;       // BtnBlende
+        platform::SpeedButton* loadUnitButton = nullptr;      // BtnBW
+        platform::Image* thumbPicture = nullptr;              // Image1
+        platform::SpeedButton* languageButton = nullptr;      // SpeedButton3
     };
 
 protected:
@@ -125,8 +119,6 @@ private:
     void createToolBar();
     void createInputs();
     void createScaleArea();
-    void createPartialFlowBar();
-    void createZetaPanel();
     void connectHandlers();
 
     // Inputs.
@@ -147,8 +139,7 @@ private:
     void openLoadUnitDialog();
     void openPartialFlows();
     void closePartialFlows();
-    void onPartialFlowClicked(platform::SpeedButton* button);
-    platform::SpeedButton* buttonForFlow(float full, float flow) const;
+    void takePartialFlow(int numerator, int denominator);
     void openZetaPanel();
     void closeZetaPanel();
     void returnFromDialog();
@@ -173,6 +164,5 @@ private:
     QStringList roughnessTexts_;
     int fullHeight_ = 0;
     platform::FocusTracker* focus_ = nullptr;
-    QButtonGroup* partialFlowGroup_ = nullptr;
     DialogSource dialogs_;
 };

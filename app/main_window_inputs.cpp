@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/main_window_calc.h"
+#include "app/partial_flow_bar.h"
 #include "hydraulics/units.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
@@ -127,7 +128,7 @@ bool MainWindow::leaveInput(QWidget* sender)
         redrawScales();
     // The readouts, once; a flow the formulas cannot follow (3e38 m³/h through 5 mm) shows no results.
     writeReadouts();
-    ui_.partialFlowButtons[0]->setDownSilently();
+    ui_.partialFlowBar->pressWhole();
     flowState_.FullFlow = flowState_.Flow;
     return true;
 }

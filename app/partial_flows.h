@@ -1,6 +1,6 @@
 // The partial-flow buttons, one row per button: what the button sets the flow to, how it looks and
-// what a screen reader and the keyboard call it. Rows in the order of MainWindow::Ui::partialFlowButtons,
-// the whole flow first; the bar lays them out from right to left.
+// what a screen reader and the keyboard call it. Rows in the order of PartialFlowBar's buttons, the whole
+// flow first; the bar lays them out from right to left.
 #pragma once
 
 #include "platform/colours.h"
@@ -57,5 +57,22 @@ inline constexpr std::array<PartialFlow, 12> Table{{
 
 // The whole flow's row.
 inline constexpr std::size_t Whole = 0;
+
+// The flow a fraction gives of `full` (the whole flow's row gives `full` itself).
+inline float FractionOf(float full, int numerator, int denominator)
+{
+    return static_cast<float>(double(full) * numerator / denominator);
+}
+
+// The row whose fraction of `full` gives `flow`, the first in the table (the whole flow's first); the whole
+// flow's row when none does.
+inline std::size_t RowOfFlow(float full, float flow)
+{
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (FractionOf(full, Table[i].numerator, Table[i].denominator) == flow)
+            return i;
+    }
+    return Whole;
+}
 
 } // namespace partial_flows

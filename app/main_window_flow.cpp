@@ -1,12 +1,17 @@
-// The slide rule room of the main window: the state the rule shows, the readouts, the Reynolds warning
-// and what a drag on the rule does to the flow.
+// The main window as coordinator of the flow state: the state the rule shows, the readouts, the Reynolds
+// warning, and what a drag on the rule, the partial-flow bar and the loss-coefficient panel do to the flow.
 #include "app/main_window.h"
 
+#include "app/loss_coefficient_panel.h"
+#include "app/main_window_calc.h"
+#include "app/partial_flow_bar.h"
+#include "app/partial_flows.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "platform/colour.h"
 #include "platform/colours.h"
 #include "platform/header.h"
+#include "platform/message_box.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/text_room.h"
@@ -107,7 +112,7 @@ void MainWindow::showReynoldsWarning(const hydraulics::HeadLossResult& result)
 
 void MainWindow::startDrag()
 {
-    ui_.partialFlowButtons[0]->setDownSilently();
+    ui_.partialFlowBar->pressWhole();
     ui_.toolBar->setFocus(Qt::OtherFocusReason); // an input in progress is left, and its exit runs, first
 }
 
@@ -125,4 +130,57 @@ void MainWindow::dragTo(float velocity, int x)
     flowState_.FullFlow = flowState_.Flow;
     ui_.slideRule->moveHairline(x);
     writeReadouts();
+}
+
+void MainWindow::openPartialFlows()
+{
+    flowState_.FullFlow = flowState_.Flow;
+    setWindowHeight(fullHeight_);
+    ui_.openPartialFlowsButton->setEnabled(false);
+    ui_.partialFlowBar->setClosable(true);
+    ui_.toolBar->setFocus(Qt::OtherFocusReason);
+}
+
+// A fraction chosen on the bar: the whole flow's 1/1 gives the full flow itself.
+void MainWindow::takePartialFlow(int numerator, int denominator)
+{
+    const float flow = partial_flows::FractionOf(flowState_.FullFlow, numerator, denominator);
+    // A fraction that the flow box would read back below the bound at the next exit is refused like a
+    // flow typed too small, and the button of the flow in force stays down.
+    if (flow != flowState_.Flow && !inputs::FlowIsReadable(flow, unitsM3h_)) {
+        platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
+                              platform::MessageIcon::Error);
+        ui_.partialFlowBar->setDownSilently(partial_flows::RowOfFlow(flowState_.FullFlow, flowState_.Flow));
+        return;
+    }
+    flowState_.Flow = flow;
+    if (updateFromFlow())
+        writeReadouts();
+}
+
+void MainWindow::closePartialFlows()
+{
+    ui_.partialFlowBar->pressWhole();
+    const partial_flows::PartialFlow& whole = partial_flows::Table[partial_flows::Whole];
+    takePartialFlow(whole.numerator, whole.denominator);
+    setWindowHeight(height() - ui_.partialFlowBar->height());
+    ui_.openPartialFlowsButton->setEnabled(true);
+}
+
+void MainWindow::openZetaPanel()
+{
+    ui_.zetaPanel->show();
+    ui_.referenceLengthLabel->hide();
+    ui_.openZetaPanelButton->setEnabled(false);
+}
+
+void MainWindow::closeZetaPanel()
+{
+    ui_.zetaPanel->resetValues();
+    // A rejected exit has put the focus into the box at fault; it stays there for the user to mend it.
+    if (leaveInput(ui_.lengthEdit))
+        ui_.toolBar->setFocus(Qt::OtherFocusReason);
+    ui_.openZetaPanelButton->setEnabled(true);
+    ui_.zetaPanel->hide();
+    ui_.referenceLengthLabel->show();
 }

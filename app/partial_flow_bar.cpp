@@ -1,0 +1,68 @@
+#include "app/partial_flow_bar.h"
+
+#include "app/partial_flows.h"
+#include "i18n/tags.h"
+#include "platform/bevel.h"
+#include "platform/controls.h"
+#include "platform/glyphs.h"
+#include "platform/speed_button.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+
+#include <vector>
+
+namespace {
+
+// The bar's place in the main window; the table's places are the window's columns and the buttons' row.
+constexpr QRect BarPlace(0, 194, 552, 24);
+constexpr int ButtonTop = 196 - 194;
+
+} // namespace
+
+PartialFlowBar::PartialFlowBar(QWidget* parent) : QWidget(parent)
+{
+    setGeometry(BarPlace);
+    bevel_ = new platform::BevelFrame(this, platform::Bevel::Raised);
+    bevel_->setObjectName(QStringLiteral("Bevel3"));
+    bevel_->setGeometry(0, 0, BarPlace.width(), BarPlace.height());
+    group_ = new QButtonGroup(this);
+    group_->setExclusive(true);
+    // Made from the left end of the bar, the smallest fraction first, so that Tab walks the bar left to
+    // right.
+    for (std::size_t i = partial_flows::Table.size(); i-- > 0;) {
+        const partial_flows::PartialFlow& part = partial_flows::Table[i];
+        std::vector<glyphs::FractionCell> cells;
+        for (int c = 0; c < part.cellCount; ++c)
+            cells.push_back({QString::fromUtf8(part.cells[c].text), part.cells[c].ground});
+        const QRect place(part.x, ButtonTop, part.width, 20);
+        platform::SpeedButton* button = platform::MakeSpeedButton(this, part.name, 0, place);
+        button->setCheckable(true);
+        button->setGlyph(glyphs::Fractions(cells, part.imageWidth), 4);
+        group_->addButton(button);
+        buttons_[i] = button;
+        connect(button, &QToolButton::clicked, this,
+                [this, &part] { emit fractionChosen(part.numerator, part.denominator); });
+    }
+    pressWhole();
+    caption_ = platform::MakeLabel(this, "Label9", Tag::PartialFlowLabel, QPoint(359, 199 - 194));
+    closeButton_ = platform::MakeSpeedButton(this, "SpeedButton1", 0, QRect(534, ButtonTop, 16, 16));
+    closeButton_->setGlyph(glyphs::UpArrow(), 1);
+    closeButton_->setEnabled(false);
+    connect(closeButton_, &QToolButton::clicked, this, &PartialFlowBar::closeRequested);
+}
+
+void PartialFlowBar::setDownSilently(std::size_t row)
+{
+    buttons_[row]->setDownSilently();
+}
+
+void PartialFlowBar::pressWhole()
+{
+    setDownSilently(partial_flows::Whole);
+}
+
+void PartialFlowBar::setClosable(bool closable)
+{
+    closeButton_->setEnabled(closable);
+}

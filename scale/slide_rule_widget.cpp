@@ -126,26 +126,42 @@ const QImage& SlideRuleWidget::stripPicture()
 const QImage& SlideRuleWidget::scales()
 {
     updatePictures();
-    return scales_;
+    if (cleanScalesStale_) {
+        // Taken only when asked for: the hairline is XOR-ed off the shown picture, the picture kept, and
+        // the hairline XOR-ed on again over a copy.
+        rule_.drawHairline(*drawnHairlineX_, false);
+        cleanScales_ = shownScales_.image();
+        rule_.drawHairline(*drawnHairlineX_, false);
+        cleanScalesStale_ = false;
+    }
+    return cleanScales_;
 }
 
 void SlideRuleWidget::updatePictures()
 {
     const qreal ratio = scaleBox_->devicePixelRatioF();
-    if (scales_.isNull() || shownScales_.devicePixelRatio() != ratio) {
+    if (!pictureMade_ || shownScales_.devicePixelRatio() != ratio) {
         shownScales_.reset(BoxWidth, ScaleBoxHeight, ratio, colours::White);
         strip_.reset(BoxWidth, StripHeight, ratio, colours::Gray);
+        pictureMade_ = true;
         scalesStale_ = true;
     }
     if (scalesStale_) {
+        // The scales cover the whole box, the hairline drawn before included.
         rule_.drawScales(state_, unit_ == hydraulics::FlowUnit::CubicMetresPerHour);
-        scales_ = shownScales_.image(); // shared until the hairline is drawn over the shown picture
+        drawnHairlineX_.reset();
         scalesStale_ = false;
+        cleanScalesStale_ = true;
         pictureStale_ = true;
     }
     if (pictureStale_) {
-        shownScales_.restore(scales_);
-        rule_.drawHairline(hairlineX_, true);
+        if (drawnHairlineX_ != hairlineX_) {
+            // XOR: drawing the hairline again where it stands leaves the scales as they were drawn.
+            if (drawnHairlineX_)
+                rule_.drawHairline(*drawnHairlineX_, false);
+            rule_.drawHairline(hairlineX_, true);
+            drawnHairlineX_ = hairlineX_;
+        }
         pictureStale_ = false;
     }
 }

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 namespace scale {
 
 class SlideRuleWidget : public QWidget {
@@ -66,11 +68,14 @@ private:
     platform::Canvas shownScales_;
     platform::Canvas strip_;
     SlideRule rule_;
-    QImage scales_;
+    QImage cleanScales_; // the scales without the hairline, taken when scales() asks for them
     hydraulics::FlowState state_;
     hydraulics::FlowUnit unit_ = hydraulics::FlowUnit::CubicMetresPerHour;
     int hairlineX_ = 1;
+    std::optional<int> drawnHairlineX_; // where the hairline stands on the shown picture
+    bool pictureMade_ = false;
     bool scalesStale_ = true;
+    bool cleanScalesStale_ = true;
     bool pictureStale_ = true;
     bool dragging_ = false;
 };

@@ -53,6 +53,7 @@ void Canvas::setFont(const QFont& f)
 {
     font_ = f;
     metrics_ = QFontMetrics(font_);
+    textHeight_ = metrics_.height();
     texts_.clear();
 }
 
@@ -145,7 +146,7 @@ QRect Canvas::textOut(int x, int y, const QString& text)
 {
     KnownText& rendered = known(text);
     const int w = rendered.width;
-    const int h = metrics_.height();
+    const int h = textHeight_;
     const QRect cell =
         textAlign_ == TextAlign::BottomCenter ? QRect(x - w / 2, y - h, w, h) : QRect(x, y, w, h);
     if (image_.isNull() || w <= 0)

@@ -91,6 +91,7 @@ private:
     TextAlign textAlign_ = TextAlign::TopLeft;
     QFont font_;
     QFontMetrics metrics_{QFont()};
+    int textHeight_ = metrics_.height(); // asked for every label: kept per font
     // Labels come back on every redraw: their widths and rendered cells are kept per text (the font,
     // colours and pixel ratio being those in force; a change of any of them starts afresh).
     struct KnownText {

@@ -1,7 +1,8 @@
 // libFuzzer target: the flow model (velocity, flow, head loss, Reynolds band) and what the main window makes
 // of it (hairline position, scale rows, readout texts, the flow box's texts), for any finite state. Checks:
-// no NaN or infinity reaches a text; flow and velocity convert into each other; velocity, head loss and the
-// hairline grow where the physics says they grow; every text reads back as the number it shows.
+// no NaN or infinity reaches a text and no head loss below 0 the readout; flow and velocity convert into
+// each other; velocity, head loss and the hairline grow where the physics says they grow; every text reads
+// back as the number it shows.
 #include "app/main_window_calc.h"
 #include "hydraulics/flow_model.h"
 #include "hydraulics/units.h"
@@ -150,7 +151,11 @@ void CheckReadsBack(const QString& text, double value, double halfUnit, const nu
 void CheckReadouts(const FlowState& s, bool unitsM3h, const numtext::Separators& sep)
 {
     const double h = Loss(s, s.Velocity);
-    CheckReadsBack(scale::HeadLossText(h), h, h >= 100 ? 0.5 : 0.05, sep, "head-loss readout");
+    const QString headLoss = scale::HeadLossText(h);
+    if (h >= 0)
+        CheckReadsBack(headLoss, h, h >= 100 ? 0.5 : 0.05, sep, "head-loss readout");
+    else
+        Check(headLoss == QLatin1String("---"), "no head loss below 0 on the readout", headLoss);
     CheckReadsBack(scale::VelocityText(s.Velocity), s.Velocity, 0.005, sep, "velocity readout");
     const double unit = unitsM3h ? 1 : hydraulics::LitresPerSecondToM3h<double>;
     const double shown = s.Flow / unit;

@@ -1,8 +1,8 @@
 // libFuzzer target: the load-unit arithmetic as the dialog runs it, for any counts (typed digits or pasted
-// texts) and any number of dwellings. Checks: no NaN or infinity reaches a cell or a demand; every total and
-// the sum read back as the numbers they stand for; both demands read back within their three digits, are
-// "0" together, "---" only where there is no demand, and are handed over to the main window as the number
-// shown; more fixtures or more dwellings never lower the demand.
+// texts) and any number of dwellings. Checks: no NaN or infinity reaches a cell or a demand, and no total
+// or sum below 0; every total and the sum read back as the numbers they stand for; both demands read back
+// within their three digits, are "0" together, "---" only where there is no demand, and are handed over to
+// the main window as the number shown; more fixtures or more dwellings never lower the demand.
 #include "app/main_window_calc.h"
 #include "dialogs/load_unit_dialog_calc.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -48,6 +48,7 @@ std::optional<Shown> Recalculate(const Grid& g, const numtext::Separators& sep)
             const QString& count = g.counts[row - 1];
             const QString total = loadunits::RowTotalText(count, load, sep);
             fuzz::CheckNoNonFinite(total, "row total");
+            Check(!total.startsWith(u'-'), "no row total below 0", total);
             const double exact = numtext::StrToFloat(count, sep) * numtext::StrToFloat(load, sep);
             if (std::isfinite(exact))
                 Check(std::fabs(fuzz::ReadBack(total, sep) - exact) <= std::fabs(exact) * 1e-14,
@@ -57,6 +58,7 @@ std::optional<Shown> Recalculate(const Grid& g, const numtext::Separators& sep)
         }
         s.sumText = numtext::FormatShortest(s.sum, sep);
         fuzz::CheckNoNonFinite(s.sumText, "sum of load units");
+        Check(!s.sumText.startsWith(u'-'), "no sum of load units below 0", s.sumText);
         Check(numtext::StrToFloat32(s.sumText, sep) == s.sum, "the sum reads back as the sum", s.sumText);
         s.litresPerSecond = loadunits::DemandText(loadunits::LitresPerSecond, g.dwellings, s.sum, sep);
         s.cubicMetresPerHour = loadunits::DemandText(loadunits::CubicMetresPerHour, g.dwellings, s.sum, sep);

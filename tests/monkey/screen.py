@@ -180,7 +180,6 @@ class Figures:
         for w in wins:
             if w.kind in ("message", "help", "popup", "tooltip"):
                 continue  # a message quotes the user's text; the help and the hints are prose
-            window_ground = None
             others = [frame for client, frame in places if client != w.rect]
             for acc, r, rect, key in w.controls:
                 if r == pyatspi.ROLE_LABEL or r == pyatspi.ROLE_SPIN_BUTTON:
@@ -188,9 +187,7 @@ class Figures:
                     found += self._figure(w, "label", text, negative=True)
                     if r == pyatspi.ROLE_LABEL and DIGIT.search(text or "") and \
                             not any(overlap(rect, o) for o in others):
-                        if window_ground is None:
-                            window_ground = self._ground(w.rect)
-                        found += self._cut(w, text, rect, window_ground)
+                        found += self._cut(w, text, rect)
                 elif r == pyatspi.ROLE_STATUS_BAR:
                     found += self._figure(w, "status bar", name_of(acc), negative=True)
                 elif r == pyatspi.ROLE_TEXT:
@@ -233,34 +230,29 @@ class Figures:
                                       broken=col >= 2)
         return found
 
-    def _ground(self, rect):
-        """The window's own colour: the commonest of a sparse sample of its pixels."""
-        if not rect:
-            return None
-        x, y, w, h = rect
-        try:
-            pixel = self.desktop.grab(x, y, w, h)
-        except Exception:
-            return None
-        return Counter(pixel(c, r) for r in range(0, h, 5) for c in range(0, w, 5)).most_common(1)[0][0]
-
-    def _cut(self, w, text, rect, window_ground):
+    def _cut(self, w, text, rect):
         """A number drawn wider than its place: ink at an edge of a readout whose text fills it.
 
-        A readout has a ground of its own (a caption lies on the window's). Columns at its edges that are
+        A readout has a ground of its own; a caption lies on what surrounds it. Columns at its edges that are
         off the ground over nearly their whole height are its frame. A text cut off at one edge fills the place from edge to edge but for blanks
         after it, so ink in the outermost column inside the frame together with ink over most of the width
         is a number that does not fit; a short text that starts at its edge (aligned left) is not."""
         x, y, width, height = rect
-        if width < 8 or height < 6:
+        if width < 8 or height < 6 or x < 3 or y < 3:
             return []
         try:
-            pixel = self.desktop.grab(x, y, width, height)
+            # The place and a ring of three pixels around it.
+            around = self.desktop.grab(x - 3, y - 3, width + 6, height + 6)
         except Exception:
             return []
+
+        def pixel(c, r):
+            return around(c + 3, r + 3)
         ground = Counter(pixel(c, r) for r in range(height) for c in range(width)).most_common(1)[0][0]
-        if window_ground is not None and far(ground, window_ground) < 30:
-            return []  # a caption, not a readout
+        ring = [pixel(c, r) for c in range(-3, width + 3) for r in (-3, -2, height + 1, height + 2)] + \
+            [pixel(c, r) for r in range(height) for c in (-3, -2, width + 1, width + 2)]
+        if far(ground, Counter(ring).most_common(1)[0][0]) < 30:
+            return []  # a caption on the window's ground, not a readout
         inner_rows = range(2, height - 2)
 
         def ink(c):

@@ -346,6 +346,8 @@ class Monkey:
                 kib = self.program.rss_kib()
                 if kib:
                     self.rss.append((time.monotonic() - self.t0, kib))
+                    if len(self.rss) % 10 == 0:
+                        self.log("rss %d KiB" % kib)
                 next_sample = time.monotonic() + 0.5
         self.check()
         self.finish()
@@ -416,31 +418,48 @@ def inside(x, y, rect):
     return rect[0] <= x < rect[0] + rect[2] and rect[1] <= y < rect[1] + rect[3]
 
 
-def memory_verdict(runs, seconds):
-    """Memory that keeps growing: after a warm-up, the medians of the four quarters of the run each higher
-    than the one before, by at least a sixth of the threshold, and by the threshold in all.
+def memory_verdict(runs):
+    """Memory that keeps growing, judged on the resident memory of the longest-lived program of the run.
 
-    The threshold is the larger of 3 MiB and 3 % of the first quarter's median. A leak grows memory at
-    every step of the run, so every quarter sits higher than the last; a cache filled once (the help
-    document, a dialog made at its first use, a font) makes one step only and passes, as does the noise of
-    the allocator, which moves no median by half a megabyte."""
+    The first 30 % of the run (at least 20 s) are a warm-up: dialogs are made at their first use, fonts,
+    help documents and accessibility objects are loaded once. After it, the rise is the median of the last
+    quarter of the samples less the median of the first quarter. Memory keeps growing when the rise exceeds
+    the threshold, the larger of 3 MiB and 3 % of the first quarter's median, and no single step makes half
+    of it: the samples are taken as medians over 5 s, and the largest rise from one 5 s median to the next
+    stays below half the whole rise. A rise of more than four times the threshold fails however it came about: no cache of the program is
+    that large.
+
+    A leak adds memory each time the actions that leak come round, so its rise is made of many steps; a
+    cache filled once is one step and passes, and so does the allocator's noise, which no median over 5 s
+    and no quarter's median shows."""
     series = max(runs, key=len) if runs else []
     if not series:
         return None, "no memory samples"
-    start = series[0][0]
-    end = series[-1][0]
+    start, end = series[0][0], series[-1][0]
     warm = start + max(20.0, 0.3 * (end - start))
-    kept = [kib for t, kib in series if t >= warm]
-    if len(kept) < 16:
+    kept = [(t, kib) for t, kib in series if t >= warm]
+    if len(kept) < 20:
         return None, "too short to judge the memory (%d samples after the warm-up)" % len(kept)
     q = len(kept) // 4
-    medians = [sorted(kept[i * q:(i + 1) * q])[q // 2] for i in range(4)]
-    threshold = max(3 * 1024, 0.03 * medians[0])
-    steps = [b - a for a, b in zip(medians, medians[1:])]
-    text = "RSS medians of the quarters after the warm-up: %s MiB (threshold %.1f MiB)" % (
-        ", ".join("%.1f" % (m / 1024) for m in medians), threshold / 1024)
-    growing = medians[3] - medians[0] > threshold and all(s > threshold / 6 for s in steps)
+    first = median([kib for t, kib in kept[:q]])
+    last = median([kib for t, kib in kept[-q:]])
+    rise = last - first
+    threshold = max(3 * 1024, 0.03 * first)
+    bins = {}
+    for t, kib in kept:
+        bins.setdefault(int((t - warm) // 5), []).append(kib)
+    levels = [median(bins[k]) for k in sorted(bins)]
+    step = max([b - a for a, b in zip(levels, levels[1:])] + [0])
+    text = ("resident memory after the warm-up %.1f -> %.1f MiB, largest step %.1f MiB "
+            "(threshold %.1f MiB)" % (first / 1024, last / 1024, step / 1024, threshold / 1024))
+    growing = rise > 4 * threshold or (rise > threshold and step < rise / 2)
     return not growing, text
+
+
+def median(values):
+    values = sorted(values)
+    n = len(values)
+    return values[n // 2] if n % 2 else (values[n // 2 - 1] + values[n // 2]) / 2
 
 
 def main():
@@ -459,7 +478,7 @@ def main():
         monkey = Monkey(args)
         monkey.play()
         if monkey.memory_run:
-            ok, text = memory_verdict(monkey.rss_runs, args.seconds)
+            ok, text = memory_verdict(monkey.rss_runs)
             monkey.log(text)
             print("  memory: " + text)
             if ok is False:

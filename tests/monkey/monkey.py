@@ -118,7 +118,7 @@ class Monkey:
         if status is None:
             raise Failure("the program's window went away but the program did not end within 60 s")
         if SANITIZER_REPORT.search(report):
-            raise Failure("sanitizer report at the end of the program:\n" + excerpt(report))
+            raise Failure("the program ended with a sanitizer report:\n" + excerpt(report))
         if status < 0:
             raise Failure("the program was killed by %s\n%s" % (signal.Signals(-status).name, excerpt(report)))
         if status != 0:
@@ -376,7 +376,7 @@ class Monkey:
                 break
         report = self.program.new_stderr()
         if SANITIZER_REPORT.search(report):
-            raise Failure("sanitizer report at the end of the program:\n" + excerpt(report))
+            raise Failure("the program ended with a sanitizer report:\n" + excerpt(report))
         if status is None:
             self.program.kill()
             raise Failure("the program did not end on Alt+X at the end of the run")

@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "both demands are \"0\" together", shown->litresPerSecond + u' ' + shown->cubicMetresPerHour);
 
     // One more fixture in a row, or more dwellings, never lowers the sum or the demand, as long as the
-    // counts and dwellings are whole numbers that are not negative.
+    // counts are whole numbers and nothing is negative.
     bool whole = dwellings >= 0;
     for (const QString& count : grid.counts)
         whole = whole && fuzz::ReadBack(count, sep) >= 0 && !count.contains(sep.decimal);
@@ -121,8 +121,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Grid more = grid;
     const int row = in.ConsumeIntegralInRange<int>(0, loadunits::FixtureCount - 1);
-    more.counts[row] = in.ConsumeBool() ? more.counts[row] + u'0' : QStringLiteral("1") + more.counts[row];
-    more.dwellings = in.ConsumeBool() ? grid.dwellings : grid.dwellings + u'1';
+    // A digit more makes a number larger only where no exponent follows it.
+    const auto plain = [](const QString& text) { return !text.contains(u'e', Qt::CaseInsensitive); };
+    if (plain(grid.counts[row]))
+        more.counts[row] =
+            in.ConsumeBool() ? grid.counts[row] + u'0' : QStringLiteral("1") + grid.counts[row];
+    if (plain(grid.dwellings) && in.ConsumeBool())
+        more.dwellings = grid.dwellings + u'1';
     const std::optional<Shown> after = Recalculate(more, sep);
     if (!after)
         return 0; // a sum beyond the float range: the dialog's error box
@@ -132,6 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double then = fuzz::ReadBack(after->litresPerSecond, sep);
     if (std::isfinite(before) && std::isfinite(then))
         Check(then >= before, "more fixtures or dwellings, no smaller demand",
-              shown->litresPerSecond + QStringLiteral(" then ") + after->litresPerSecond);
+              shown->litresPerSecond + QStringLiteral(" then ") + after->litresPerSecond +
+                  QStringLiteral(" (dwellings ") + grid.dwellings + QStringLiteral(" then ") +
+                  more.dwellings + QStringLiteral(", row %1: ").arg(row + 1) + grid.counts[row] +
+                  QStringLiteral(" then ") + more.counts[row] + u')');
     return 0;
 }

@@ -5,6 +5,7 @@ its event loop (the window manager's ping)."""
 import os
 import re
 import select
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -75,6 +76,7 @@ class Desktop:
         return p
 
     def stop(self):
+        """Ends what the desktop started and removes its folder."""
         for p in reversed(self.procs):
             if p.poll() is None:
                 p.terminate()
@@ -83,6 +85,7 @@ class Desktop:
                 p.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 p.kill()
+        shutil.rmtree(self.workdir, ignore_errors=True)
 
     # Keyboard, mouse and clipboard.
 
@@ -205,6 +208,7 @@ class Program:
         self.stderr_path = stderr_path
         runtime = tempfile.mkdtemp(prefix="monkey-runtime-")
         os.chmod(runtime, 0o700)
+        self.runtime = runtime
         env = dict(os.environ)
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "QT_ACCESSIBILITY": "1", "LANG": locale, "LC_ALL": locale, "LANGUAGE": "",
@@ -237,6 +241,7 @@ class Program:
             except ProcessLookupError:
                 pass
             self.proc.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
 
     def new_stderr(self):
         """What the program wrote to standard error since the last call."""

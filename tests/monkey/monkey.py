@@ -127,6 +127,7 @@ class Monkey:
             raise Failure("the program ended normally after an action that does not end it")
         self.restarts[action.kind] += 1
         self.log("program ended normally after %s: restart" % action.kind)
+        self.program.kill()  # removes its folder
         if self.rss:
             self.rss_runs.append(self.rss)
         self.app = None

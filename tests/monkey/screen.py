@@ -1,6 +1,6 @@
 """What the program shows, read over the accessibility bus: its windows, their controls, and the figures
 in them, with the checks a figure must pass (no NaN or infinity, no negative number where the program
-writes one, no number cut at the edge of its place)."""
+writes one, no number that shows fewer characters than it has)."""
 
 import re
 from collections import Counter
@@ -18,6 +18,8 @@ NEGATIVE = re.compile(r"(?<![\w.,])-\s*\d")
 # A number broken off: a separator or an exponent with nothing after it, or an ellipsis.
 BROKEN = re.compile(r"\d[.,](?=\s|$)|\d[eE](?![-+]?\d)|\u2026")
 DIGIT = re.compile(r"\d")
+# The number a readout shows (its caption has none; a unit such as "per 100 m" follows it).
+FIGURE = re.compile(r"[-+]?\d[\d.,]*(?:[eE][-+]?\d+)?")
 CUT = "figure cut at the edge of its place: "
 
 
@@ -164,6 +166,7 @@ class Figures:
         self.desktop = desktop
         self.checked = 0
         self.pid = None
+        self.character_widths = {}  # (window kind, height of the place) → widths of a character seen
 
     def faults(self, wins, pid):
         """What is wrong with the figures of the windows shown. Pixels are judged only where no other window
@@ -231,12 +234,18 @@ class Figures:
         return found
 
     def _cut(self, w, text, rect):
-        """A number drawn wider than its place: ink at an edge of a readout whose text fills it.
+        """A number drawn wider than its place, so that it shows fewer characters than it has.
 
         A readout has a ground of its own; a caption lies on what surrounds it. Columns at its edges that are
-        off the ground over nearly their whole height are its frame. A text cut off at one edge fills the place from edge to edge but for blanks
-        after it, so ink in the outermost column inside the frame together with ink over most of the width
-        is a number that does not fit; a short text that starts at its edge (aligned left) is not."""
+        off the ground over nearly their whole height are its frame. The ink of a text that stays three pixels
+        clear of both edges shows all its characters: it teaches the width of a character in readouts of that
+        height in that window (the ink's width over the number's characters). A number is cut when its ink
+        spans at least one character fewer than it has; a text cut where one character ends and the next
+        begins looks whole, and only its width tells. Until a width is known nothing is judged."""
+        figure = FIGURE.search(text)
+        if not figure:
+            return []
+        characters = len(figure.group(0))
         x, y, width, height = rect
         if width < 8 or height < 6 or x < 3 or y < 3:
             return []
@@ -273,10 +282,17 @@ class Figures:
         columns = [c for c in range(left, right + 1) if ink(c)]
         if not columns:
             return []
-        span = columns[-1] - columns[0] + 1
-        at_edge = columns[0] == left or columns[-1] == right
-        if at_edge and span >= 0.6 * (right - left + 1):
-            return [CUT + "%r at %s (%s window)" % (text, rect, w.kind)]
+        span = columns[-1] - columns[0] + 2  # a character's width includes the gap after its ink
+        widths = self.character_widths.setdefault((w.kind, height), [])
+        if columns[0] - left >= 3 and right - columns[-1] >= 3 and characters >= 3:
+            widths.append(span / characters)  # clear of both edges: every character shows
+            del widths[:-50]
+        if not widths:
+            return []
+        shown = span / sorted(widths)[len(widths) // 2]
+        if shown < characters - 0.6:
+            return [CUT + "%r shows some %.1f of its %d characters at %s (%s window)" % (
+                text, shown, characters, rect, w.kind)]
         return []
 
 

@@ -63,6 +63,9 @@ QString LoadValueText(int row)
 QString RowTotalText(const QString& count, const QString& loadValue, const numtext::Separators& sep)
 {
     const double n = numtext::StrToFloat(count, sep);
+    // Counts are typed as digits; a negative one (a pasted minus sign) is no count of fixtures.
+    if (n < 0)
+        throw numtext::ConversionError(count);
     return numtext::FormatShortest(n * numtext::StrToFloat(loadValue, sep), sep);
 }
 

@@ -51,7 +51,7 @@ QString LoadValueText(int row, const numtext::Separators& sep);
 QString LoadValueText(int row);
 
 // A row's total, count × load value, in the shortest form. Throws ConversionError for a text that is not
-// a number (the count is read first).
+// a number (the count is read first) and for a negative count, which only a paste can bring.
 QString RowTotalText(const QString& count, const QString& loadValue, const numtext::Separators& sep);
 QString RowTotalText(const QString& count, const QString& loadValue);
 

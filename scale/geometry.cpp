@@ -114,7 +114,9 @@ std::optional<int> TickX(const RowScale& row, int n, int shift)
 
 QString HeadLossText(double headLoss)
 {
-    if (!std::isfinite(headLoss))
+    // A loss below 0 (a pasted negative loss coefficient or length outweighing the friction) is no loss
+    // a pipe can have.
+    if (!std::isfinite(headLoss) || headLoss < 0)
         return QStringLiteral("---");
     return numtext::FormatPattern(headLoss, headLoss >= 100 ? "##0   " : "#0.0  ");
 }

@@ -59,7 +59,7 @@ bool LabelInsideBox(int x, int textWidth, int boxWidth);
 std::optional<int> TickX(const RowScale& row, int n, int shift);
 
 // The three readouts as the main window shows them, with the user's separators; "---" for a value
-// that is not finite.
+// that is not finite, and for a head loss below 0.
 QString HeadLossText(double headLoss); // "#0.0  " below 100, "##0   " from 100 on
 QString VelocityText(double velocity); // "  #0.00 "
 // The flow in the unit shown: " ###0.0" from 10 of the unit on, "  #0.00" below, and below 1 of the unit

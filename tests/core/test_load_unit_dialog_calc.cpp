@@ -85,6 +85,7 @@ TEST(LoadUnitsCalc, RowTotalIsCountTimesLoadValueInTheShortestForm)
         {"0", "36", &kComma, "0"},      {"10", "2,5", &kComma, "25"},   {"2", "2,5", &kComma, "5"},
         {"7", "1,0", &kComma, "7"},     {" 4 ", "6,0", &kComma, "24"},  {"2", "2.5", &kPoint, "5"},
         {"3", "0.25", &kPoint, "0.75"}, {"0,1", "1,0", &kComma, "0,1"}, // a pasted fraction is still a number
+        {"-0", "2,5", &kComma, "0"},                                    // and so is minus zero
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8(RowTotalText(QString::fromUtf8(c.count), QString::fromUtf8(c.loadValue), *c.sep)),
@@ -92,7 +93,7 @@ TEST(LoadUnitsCalc, RowTotalIsCountTimesLoadValueInTheShortestForm)
             << c.count << " x " << c.loadValue;
 }
 
-TEST(LoadUnitsCalc, RowTotalOfATextThatIsNoNumberFailsWithThatText)
+TEST(LoadUnitsCalc, RowTotalOfATextThatIsNoNumberOrANegativeCountFailsWithThatText)
 {
     struct Case {
         const char* count;
@@ -101,9 +102,15 @@ TEST(LoadUnitsCalc, RowTotalOfATextThatIsNoNumberFailsWithThatText)
         const char* culprit;
     };
     const std::vector<Case> cases = {
-        {"abc", "1,0", &kComma, "abc"}, {"", "1,0", &kComma, ""}, {"1", "", &kComma, ""},
+        {"abc", "1,0", &kComma, "abc"},
+        {"", "1,0", &kComma, ""},
+        {"1", "", &kComma, ""},
         {"2", "2,5", &kPoint, "2,5"}, // a load value written with a comma under a decimal point
         {"x", "y", &kComma, "x"},     // the count is read first
+        // A pasted minus sign: a negative count is no count, so no total or sum below 0 appears.
+        {"-1", "1,0", &kComma, "-1"},
+        {" -2,5 ", "16", &kComma, " -2,5 "},
+        {"-1e-300", "0,25", &kComma, "-1e-300"},
     };
     for (const Case& c : cases) {
         try {

@@ -274,6 +274,14 @@ TEST_F(ReadoutText, HeadLossSwitchesPatternAtOneHundred)
         EXPECT_EQ(scale::HeadLossText(c.h), QString::fromUtf8(c.text)) << c.h;
 }
 
+// A negative loss coefficient or length can outweigh the friction: the readout shows no negative loss.
+TEST_F(ReadoutText, HeadLossBelowZeroIsNoLoss)
+{
+    for (double h : {-1.94, -0.01, -250.0, -1e30})
+        EXPECT_EQ(scale::HeadLossText(h), QStringLiteral("---")) << h;
+    EXPECT_EQ(scale::HeadLossText(-0.0), QStringLiteral("0,0  "));
+}
+
 TEST_F(ReadoutText, FlowShowsTwoDecimalsBelowTenOfItsUnitAndThreeSignificantDigitsBelowOne)
 {
     const struct {

@@ -80,16 +80,10 @@ class Monkey:
 
     def start_program(self):
         env = {}
-        if not self.memory_run:
-            # The project's suppressions (system libraries under Qt) and those of the X11 desktop.
-            here = os.path.dirname(os.path.abspath(__file__))
-            supp = os.path.join(self.workdir, "lsan.supp")
-            with open(supp, "w") as out:
-                for part in (os.path.join(here, "..", "lsan.supp"), os.path.join(here, "lsan.supp")):
-                    with open(part) as f:
-                        out.write(f.read() + "\n")
+        if not self.memory_run:  # as ./dev test runs the tests under the sanitizers
+            supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
             env = {"ASAN_OPTIONS": "detect_leaks=1:abort_on_error=1",
-                   "LSAN_OPTIONS": "suppressions=%s:print_suppressions=0" % supp,
+                   "LSAN_OPTIONS": "suppressions=%s:print_suppressions=0" % os.path.abspath(supp),
                    "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1"}
         self.program = Program(self.args.program, self.locale, self.stderr_path, env)
         self.log("start program pid %d (locale %s)" % (self.program.pid, self.locale))

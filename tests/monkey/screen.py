@@ -240,9 +240,9 @@ class Figures:
         off the ground over nearly their whole height are its frame. The ink of a text that stays three pixels
         clear of both edges shows all its characters: it teaches the width of a character in readouts of that
         height in that window (the ink's width over the number's characters). A number is cut when its ink
-        spans at least one character fewer than it has while it fills at least half its place; a text cut
-        where one character ends and the next begins looks whole, and only its width tells. Until a width is
-        known nothing is judged."""
+        spans at least one character fewer than it has while it runs into an edge and fills at least half its
+        place; a text cut where one character ends and the next begins looks whole, and only its width
+        tells. Until a width is known nothing is judged."""
         figure = FIGURE.search(text)
         if not figure:
             return []
@@ -291,10 +291,12 @@ class Figures:
         if not widths:
             return []
         shown = span / sorted(widths)[len(widths) // 2]
-        # A cut number fills its place but for the blanks a pattern puts after it; a place that shows
-        # the no-value mark while its name keeps the whole number (a static text keeps it for the hand-over)
-        # has a short ink.
-        if shown < characters - 0.6 and span >= (right - left + 1) / 2:
+        # A cut number runs into an edge and fills its place but for the blanks a pattern puts after it. A
+        # place that shows the no-value mark while its name keeps the whole number (a static text keeps it
+        # for the hand-over) has a short ink; a number of narrow characters in a proportional face stays
+        # clear of the edges.
+        at_edge = columns[0] - left <= 2 or right - columns[-1] <= 2
+        if shown < characters - 0.6 and at_edge and span >= (right - left + 1) / 2:
             return [CUT + "%r shows some %.1f of its %d characters at %s (%s window)" % (
                 text, shown, characters, rect, w.kind)]
         return []

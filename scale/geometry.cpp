@@ -150,10 +150,8 @@ QStringList FlowTexts(double flowM3h, bool unitsM3h)
         return texts;
     if (shown < 10) {
         // A small flow with all its decimals may be too wide for the box: the same digits without the
-        // leading blanks, then with an exponent. Only where the pattern holds three significant digits (from
-        // 0,001 of the unit on, far below the smallest flow accepted), so that every form reads the same.
-        if (shown >= 0.001)
-            texts << texts.front().trimmed() << numtext::FormatPattern(shown, "0.00E-0");
+        // leading blanks, which read back the same.
+        texts << texts.front().trimmed();
         return texts;
     }
     for (const char* pattern : {"0", "0.000E-0", "0.00E-0", "0.0E-0", "0E-0"})

@@ -69,8 +69,8 @@ QString FlowText(double flowM3h, bool unitsM3h);
 QString ReynoldsText(double reynolds);
 // The flow box's texts for a flow, best first: FlowText, then shorter forms for a flow too large for the
 // box, which read back as nearly the same flow (whole units, then fewer and fewer significant digits with
-// an exponent), or for a flow below 10 of its unit the same digits without blanks, then three significant
-// digits with an exponent. The box shows the first that fits it.
+// an exponent), or for a flow below 10 of its unit the same digits without blanks. The box shows the
+// first that fits it.
 QStringList FlowTexts(double flowM3h, bool unitsM3h);
 
 // Whether the state has results to show beside its flow: a computable state whose flow gives a velocity

@@ -323,10 +323,9 @@ TEST_F(ReadoutText, NoNumberShowsDashes)
 TEST_F(ReadoutText, FlowBoxTextsGoFromThePatternToShorterForms)
 {
     EXPECT_EQ(scale::FlowTexts(7.0686, true),
-              (QStringList{QStringLiteral("  7,07"), QStringLiteral("7,07"), QStringLiteral("7,07E0")}));
-    EXPECT_EQ(
-        scale::FlowTexts(0.005, false),
-        (QStringList{QStringLiteral("  0,00139"), QStringLiteral("0,00139"), QStringLiteral("1,39E-3")}));
+              (QStringList{QStringLiteral("  7,07"), QStringLiteral("7,07")}));
+    EXPECT_EQ(scale::FlowTexts(0.005, false),
+              (QStringList{QStringLiteral("  0,00139"), QStringLiteral("0,00139")}));
     EXPECT_EQ(scale::FlowTexts(2827433.4, true),
               (QStringList{QStringLiteral(" 2827433,4"), QStringLiteral("2827433"), QStringLiteral("2,827E6"),
                            QStringLiteral("2,83E6"), QStringLiteral("2,8E6"), QStringLiteral("3E6")}));

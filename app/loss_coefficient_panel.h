@@ -23,6 +23,9 @@ public:
 
     QLineEdit* zetaEdit() const { return zetaEdit_; }
     QLineEdit* lengthEdit() const { return lengthEdit_; }
+    QLabel* zetaLabel() const { return zetaLabel_; }
+    QLabel* lengthLabel() const { return lengthLabel_; }
+    QLabel* lengthUnit() const { return lengthUnit_; }
     platform::SpeedButton* closeButton() const { return closeButton_; }
 
 signals:

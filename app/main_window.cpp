@@ -67,6 +67,8 @@ MainWindow::MainWindow(QWidget* parent) : platform::Form(parent)
     focus_ = new platform::FocusTracker(this);
     connectHandlers();
     initialiseState();
+    installKeys();
+    writeTexts(); // in the language in force, if one is: applying one writes them again
 }
 
 MainWindow::~MainWindow()

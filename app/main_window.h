@@ -1,16 +1,19 @@
 // The main window: the coordinator of the flow state, its inputs and readouts and the child widgets that
 // show and change it: the slide rule, the partial-flow bar and the loss-coefficient panel.
-// Its code lives in four files: main_window.cpp (creation and layout, tool bar, window height),
+// Its code lives in five files: main_window.cpp (creation and layout, tool bar, window height),
 // main_window_inputs.cpp (the six inputs and the unit toggle), main_window_flow.cpp (the flow state on the
 // rule and the readouts, the Reynolds warning, and what a drag, the partial-flow bar and the
-// loss-coefficient panel do to the flow) and main_window_dialogs.cpp (help, the dialogs and their
-// hand-over, the calculation as text for the clipboard).
+// loss-coefficient panel do to the flow), main_window_dialogs.cpp (help, the dialogs and their
+// hand-over, the calculation as text for the clipboard) and main_window_texts.cpp (its texts at a language
+// change, its keys and what a screen reader hears).
 #pragma once
 
 #include "hydraulics/flow_model.h"
 #include "hydraulics/flow_unit.h"
 #include "platform/form.h"
+#include "platform/key_hint.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -62,6 +65,9 @@ public:
     int hairlineX() const;
     bool dragging() const;
 
+    // The key of every command of the window, each with the control it clicks or focuses.
+    QList<platform::KeyCommand> keyCommands() const;
+
     // Puts a flow state no input reaches (a velocity set directly) on the rule in the given flow unit and
     // redraws scales, hairline and readouts. A program step for tests and benchmarks only.
     void showFlowState(const hydraulics::FlowState& state, bool unitsM3h);
@@ -111,6 +117,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Creation.
@@ -120,6 +127,10 @@ private:
     void createInputs();
     void createScaleArea();
     void connectHandlers();
+
+    // Texts and keys: the keys once, the texts at creation and at every language change.
+    void installKeys();
+    void writeTexts();
 
     // Inputs.
     QChar filterInputKey(QWidget* sender, QChar key);

@@ -19,7 +19,7 @@
 
 void MainWindow::showHelp()
 {
-    platform::ShowHelpContents(i18n::State().HelpFile);
+    platform::ShowHelpContents(i18n::State().helpFile);
 }
 
 void MainWindow::openLanguageDialog()

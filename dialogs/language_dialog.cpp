@@ -2,6 +2,7 @@
 
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
+#include "platform/accessible.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -62,6 +63,21 @@ LanguageDialog::LanguageDialog(QWidget* parent) : platform::Form(parent)
 
     createControls();
     fillLanguageList();
+    platform::AssignKeys(keyCommands());
+    writeAccessibleTexts();
+}
+
+QList<platform::KeyCommand> LanguageDialog::keyCommands() const
+{
+    return {{ui_.okButton, QKeySequence(QStringLiteral("Alt+O"))}};
+}
+
+// The same in every language, as the dialog's own texts: written once.
+void LanguageDialog::writeAccessibleTexts()
+{
+    platform::NameButtonsByCaptionOrHint(this);
+    platform::NameInputs({{ui_.languageList, ui_.languageLabel, {}}});
+    platform::DescribeByKeys(keyCommands());
 }
 
 void LanguageDialog::createControls()
@@ -84,7 +100,6 @@ void LanguageDialog::createControls()
     ui_.okButton = platform::MakeSpeedButton(this, "SpeedButton1", 0, {8, 48, 217, 25});
     ui_.okButton->setFlat(true);
     ui_.okButton->setCaption(QStringLiteral("&Ok"));
-    ui_.okButton->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
     connect(ui_.okButton, &QToolButton::clicked, this,
             [this] { platform::Guarded([this] { applyChosenLanguage(); }); });
 }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/key_hint.h"
+
+#include <QList>
 
 class QComboBox;
 class QLabel;
@@ -17,6 +20,9 @@ class LanguageDialog : public platform::Form {
 public:
     explicit LanguageDialog(QWidget* parent);
 
+    // The key of every command of the dialog, each with the control it clicks.
+    QList<platform::KeyCommand> keyCommands() const;
+
 private:
     // Controls; the objectName of each in its comment.
     struct Ui {
@@ -27,6 +33,7 @@ private:
     };
 
     void createControls();
+    void writeAccessibleTexts();
     void fillLanguageList();
     void applyChosenLanguage();
 

@@ -4,6 +4,7 @@
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
+#include "platform/accessible.h"
 #include "platform/controls.h"
 #include "platform/copy_command.h"
 #include "platform/fonts.h"
@@ -17,6 +18,7 @@
 #include "platform/tag.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -36,9 +38,44 @@ LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::Form(parent)
     createControls();
     connectHandlers();
     setUpGrid();
-    // Made after a language was applied, the dialog shows that language from the start.
+    platform::AssignKeys(keyCommands());
+    writeTexts(); // made after a language was applied, the dialog shows that language from the start
+}
+
+QList<platform::KeyCommand> LoadUnitDialog::keyCommands() const
+{
+    return {{ui_.closeButton, QKeySequence(QStringLiteral("F5"))}};
+}
+
+void LoadUnitDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        writeTexts();
+    platform::Form::changeEvent(event);
+}
+
+// The texts of the tagged controls and of the grid, then what a screen reader hears: the grid, the preset
+// list and the dwellings box by their captions, a demand readout as its caption, what it shows and its unit;
+// the results' hint says how to copy the calculation.
+void LoadUnitDialog::writeTexts()
+{
+    i18n::WriteTaggedTexts(this);
     if (i18n::LanguageBase() != 0)
         writeFixtureTexts();
+    platform::NameButtonsByCaptionOrHint(this);
+    platform::NameInputs({
+        {ui_.loadUnitGrid, ui_.gridHeading, {}},
+        {ui_.dwellingTypeList, ui_.gridHeading, {}},
+        {ui_.dwellingCountEdit, ui_.dwellingCountLabel, {}},
+    });
+    using Kind = platform::AccessibleKind;
+    platform::Describe(ui_.litresPerSecondReadout,
+                       {Kind::Readout, ui_.demandLabel, nullptr, {ui_.litresPerSecondUnit}});
+    platform::Describe(ui_.cubicMetresPerHourReadout,
+                       {Kind::Readout, ui_.demandLabel, nullptr, {ui_.cubicMetresPerHourUnit}});
+    for (QWidget* result : {ui_.litresPerSecondReadout, ui_.cubicMetresPerHourReadout})
+        result->setToolTip(i18n::CopyCalculationHint());
+    platform::DescribeByKeys(keyCommands());
 }
 
 void LoadUnitDialog::createControls()

@@ -6,6 +6,9 @@
 
 #include "dialogs/load_unit_dialog_calc.h"
 #include "platform/form.h"
+#include "platform/key_hint.h"
+
+#include <QList>
 
 #include <cstdint>
 
@@ -33,9 +36,11 @@ public:
 
     LoadUnitDemand demand() const;
 
-    // Writes the grid's headings, sum label, fixture names and load values in the language in force;
-    // counts, totals and the sum are left as they are. The last step of applying a language.
-    void writeFixtureTexts();
+    // The key of every command of the dialog, each with the control it clicks.
+    QList<platform::KeyCommand> keyCommands() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     // Controls, in layout order; the objectName of each in its comment.
@@ -68,6 +73,10 @@ private:
     void createControls();
     void setUpGrid();
     void connectHandlers();
+    void writeTexts();
+    // Writes the grid's headings, sum label, fixture names and load values in the language in force;
+    // counts, totals and the sum are left as they are.
+    void writeFixtureTexts();
 
     Ui ui_;
     // Default counts of the two dwelling types, and the load units of one dwelling.

@@ -6,6 +6,7 @@
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
+#include "platform/accessible.h"
 #include "platform/canvas.h"
 #include "platform/colour.h"
 #include "platform/colours.h"
@@ -24,6 +25,7 @@
 #include "platform/tag.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -35,6 +37,42 @@ OrificeDialog::OrificeDialog(QWidget* parent) : platform::Form(parent)
     setClientSize(250, 123);
     createControls();
     connectHandlers();
+    platform::AssignKeys(keyCommands());
+    writeTexts(); // made after a language was applied, the dialog shows that language from the start
+}
+
+QList<platform::KeyCommand> OrificeDialog::keyCommands() const
+{
+    return {{ui_.closeButton, QKeySequence(QStringLiteral("F4"))},
+            {ui_.resetButton, QKeySequence(QStringLiteral("Ctrl+N"))}};
+}
+
+void OrificeDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        writeTexts();
+    platform::Form::changeEvent(event);
+}
+
+// The texts of the tagged controls, then what a screen reader hears: a box by its caption and unit, a readout
+// as its caption, what it shows and its unit; the results' hint says how to copy the calculation. The
+// millimetres are the unit the main window shows beside its diameter.
+void OrificeDialog::writeTexts()
+{
+    i18n::WriteTaggedTexts(this);
+    platform::NameButtonsByCaptionOrHint(this);
+    const QString millimetres = i18n::LoadText(i18n::LanguageBase() + Tag::Millimetres);
+    platform::NameInputs({
+        {ui_.flowEdit, ui_.flowLabel, {}},
+        {ui_.diameterEdit, ui_.diameterLabel, millimetres},
+        {ui_.headLossEdit, ui_.headLossLabel, {}},
+    });
+    using Kind = platform::AccessibleKind;
+    platform::Describe(ui_.boreReadout, {Kind::Readout, ui_.boreLabel, nullptr, {}, millimetres});
+    platform::Describe(ui_.zetaReadout, {Kind::Readout, ui_.zetaLabel});
+    for (QWidget* result : {ui_.boreReadout, ui_.zetaReadout})
+        result->setToolTip(i18n::CopyCalculationHint());
+    platform::DescribeByKeys(keyCommands());
 }
 
 void OrificeDialog::createControls()

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/key_hint.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -44,6 +46,9 @@ public:
     void setInputSource(std::function<OrificeDialogInputs()> source);
     OrificeDialogResult result() const;
 
+    // The key of every command of the dialog, each with the control it clicks.
+    QList<platform::KeyCommand> keyCommands() const;
+
     // The dialog's state: the inputs as last read and the last result. It survives between showings.
     struct State {
         float flow = 0;       // m³/h
@@ -58,6 +63,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Controls, in layout order; the objectName of each in its comment.
@@ -92,6 +98,7 @@ private:
     QString calculationText() const;
     void createControls();
     void connectHandlers();
+    void writeTexts();
 
     Ui ui_;
     State state_;

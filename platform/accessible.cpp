@@ -4,9 +4,12 @@
 #include "platform/key_hint.h"
 #include "platform/panel.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace platform {
@@ -18,6 +21,7 @@ struct Entry {
     QPointer<QWidget> caption;
     QPointer<QWidget> value;
     QList<QPointer<QWidget>> units;
+    QString unitText;
 };
 
 QHash<const QWidget*, Entry>& Described()
@@ -60,6 +64,7 @@ QStringList ValueParts(const QWidget* widget, const Entry& entry)
         if (unit && !unit->isHidden())
             parts << ShownText(unit);
     }
+    parts << entry.unitText;
     return parts;
 }
 
@@ -202,6 +207,7 @@ void Describe(QWidget* widget, const AccessibleParts& parts)
     entry.kind = parts.kind;
     entry.caption = parts.caption;
     entry.value = parts.value;
+    entry.unitText = parts.unitText;
     entry.units.clear();
     for (QWidget* unit : parts.units) {
         entry.units << unit;
@@ -230,6 +236,29 @@ QString DescribedValue(const QWidget* widget)
 {
     const auto it = Described().constFind(widget);
     return it == Described().constEnd() ? QString() : Joined(ValueParts(widget, *it));
+}
+
+void NameInputs(const QList<CaptionedInput>& inputs)
+{
+    for (const CaptionedInput& in : inputs) {
+        if (!in.input || !in.caption)
+            continue;
+        in.input->setAccessibleName(in.caption->text());
+        if (qobject_cast<QLineEdit*>(in.input) || qobject_cast<QComboBox*>(in.input))
+            in.caption->setBuddy(in.input);
+        in.input->setAccessibleDescription(in.unit);
+    }
+}
+
+void NameButtonsByCaptionOrHint(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window)
+            continue;
+        const QString name = button->text().isEmpty() ? button->toolTip() : button->text().remove(u'&');
+        if (!name.isEmpty())
+            button->setAccessibleName(name);
+    }
 }
 
 void AnnounceNameChange(QWidget* widget)

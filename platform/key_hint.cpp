@@ -1,6 +1,10 @@
 #include "platform/key_hint.h"
 
+#include "platform/panel.h"
+
+#include <QAbstractButton>
 #include <QHelpEvent>
+#include <QShortcut>
 #include <QToolTip>
 #include <QWidget>
 
@@ -41,6 +45,33 @@ bool CanBeClicked(const QWidget* control)
     const QWidget* window = control->window();
     const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
     return window->rect().contains(inWindow);
+}
+
+void AssignKeys(const QList<KeyCommand>& keys)
+{
+    for (const KeyCommand& k : keys) {
+        QWidget* control = k.control;
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setShortcut(k.key);
+        } else if (auto* panel = qobject_cast<Panel*>(control)) {
+            panel->setShortcut(k.key);
+        } else if (control) {
+            // A box: the key gives it the focus, as a click would.
+            auto* shortcut = new QShortcut(k.key, control);
+            QObject::connect(shortcut, &QShortcut::activated, control, [control] {
+                if (CanBeClicked(control))
+                    control->setFocus(Qt::ShortcutFocusReason);
+            });
+        }
+    }
+}
+
+void DescribeByKeys(const QList<KeyCommand>& keys)
+{
+    for (const KeyCommand& k : keys) {
+        if (qobject_cast<QAbstractButton*>(k.control) || qobject_cast<Panel*>(k.control))
+            k.control->setAccessibleDescription(KeyText(k.key));
+    }
 }
 
 } // namespace platform

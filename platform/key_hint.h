@@ -1,7 +1,9 @@
-// Keys that give a control's command: what the hint shows of them, and whether a control can take one.
+// Keys that give a control's command: what the hint shows of them, whether a control can take one, and each
+// window's keys given to its controls.
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 class QEvent;
@@ -21,5 +23,19 @@ bool ShowHintWithKey(QWidget* control, QEvent* event, const QKeySequence& key);
 // A control a key may click: shown, enabled and wholly inside its window's client area. The partial-flow
 // buttons below the edge of the shortened main window are not.
 bool CanBeClicked(const QWidget* control);
+
+// A key that clicks a button or a panel, or gives the focus to a box the tab order leaves out. Each window
+// lists its own, from its controls.
+struct KeyCommand {
+    QWidget* control = nullptr;
+    QKeySequence key;
+};
+
+// Gives each control its key; a box takes the focus by it only while CanBeClicked. Once, when the window is
+// made.
+void AssignKeys(const QList<KeyCommand>& keys);
+
+// A button's or a panel's description is its key, so a screen reader says how to press it.
+void DescribeByKeys(const QList<KeyCommand>& keys);
 
 } // namespace platform

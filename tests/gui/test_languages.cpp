@@ -62,11 +62,11 @@ TEST_F(LanguageTest, AutomaticChoiceFollowsThePrimaryLanguage)
     for (const Case& c : cases) {
         chooseAutomatically(c.id);
         const i18n::LanguageState& s = i18n::State();
-        EXPECT_EQ(s.LanguageBase, c.base) << std::hex << c.id;
-        EXPECT_EQ(s.LanguageCharset, c.charset) << std::hex << c.id;
-        EXPECT_EQ(s.HelpFile, QString::fromLatin1(c.help));
+        EXPECT_EQ(s.languageBase, c.base) << std::hex << c.id;
+        EXPECT_EQ(s.languageCharset, c.charset) << std::hex << c.id;
+        EXPECT_EQ(s.helpFile, QString::fromLatin1(c.help));
         EXPECT_EQ(mainWindow->windowTitle(), QString::fromLatin1(c.title));
-        for (const i18n::ScreenFont* f : {&s.HintFont, &s.MenuFont, &s.IconFont}) {
+        for (const i18n::ScreenFont* f : {&s.hintFont, &s.menuFont, &s.iconFont}) {
             EXPECT_EQ(f->faceName, QStringLiteral("MS Shell Dlg"));
             EXPECT_EQ(f->charset, c.charset);
         }
@@ -81,7 +81,7 @@ TEST_F(LanguageTest, ApplyLanguageZeroIsTheAutomaticChoice)
     chooseAutomatically(0x0419);
     i18n::ApplyLanguage(1);
     i18n::ApplyLanguage(0);
-    EXPECT_EQ(i18n::State().LanguageBase, 13000);
+    EXPECT_EQ(i18n::State().languageBase, 13000);
 }
 
 TEST_F(LanguageTest, TaggedControlsTakeCaptionAndHint)
@@ -123,7 +123,7 @@ TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
     });
     clickButton(languageButton);
     EXPECT_FALSE(windows->languageDialog()->isVisible());
-    EXPECT_EQ(i18n::State().LanguageBase, 13000);
+    EXPECT_EQ(i18n::State().languageBase, 13000);
     EXPECT_EQ(flowLabel->text(), QStringLiteral("Расход"));
     EXPECT_EQ(windows->languageDialog()->windowTitle(), QStringLiteral("Language Selection"));
 
@@ -134,7 +134,7 @@ TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
         windows->languageDialog()->close();
     });
     clickButton(languageButton);
-    EXPECT_EQ(i18n::State().LanguageBase, 13000);
+    EXPECT_EQ(i18n::State().languageBase, 13000);
     EXPECT_EQ(list->currentIndex(), 2);
 }
 
@@ -181,7 +181,7 @@ TEST_F(LanguageTest, ADialogMadeLaterTakesTheLanguageInForceAndFollowsLaterChang
 TEST_F(LanguageTest, HelpOpensTheLanguagesDocumentAndClosesWithTheWindow)
 {
     clickButton(helpButton);
-    if (platform::FindHelpDocument(i18n::State().HelpFile).isEmpty()) {
+    if (platform::FindHelpDocument(i18n::State().helpFile).isEmpty()) {
         ASSERT_EQ(messages.size(), 1u); // a missing document is a message, never a crash
         return;
     }

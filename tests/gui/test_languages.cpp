@@ -5,6 +5,7 @@
 #include "dialogs/load_unit_dialog_calc.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
+#include "platform/accessible.h"
 #include "platform/help_viewer.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
@@ -176,6 +177,51 @@ TEST_F(LanguageTest, ADialogMadeLaterTakesTheLanguageInForceAndFollowsLaterChang
     for (QWidget* dialog : {static_cast<QWidget*>(orifice), static_cast<QWidget*>(loadUnits)})
         ExpectTextsOfLanguage(dialog, 12000);
     EXPECT_EQ(flowBox->accessibleName(), find<QLabel>(orifice, "LbFStrom")->text());
+}
+
+// What a screen reader hears of a dialog follows every switch, whether the dialog was made before it (the
+// orifice dialog, in German) or after it (the load-unit dialog, in Russian). The orifice dialog's millimetres
+// are the unit the main window shows beside its diameter.
+TEST_F(LanguageTest, DialogsAreHeardInTheLanguageInForce)
+{
+    struct Case {
+        int language;
+        const char* diameterName;
+        const char* millimetres;
+        const char* zetaName;
+        const char* closeName;
+        const char* demandName;
+        const char* presetName;
+        const char* copyHint;
+    };
+    const Case cases[] = {
+        {3, "Диаметр трубы", "мм", "Коэф-т Z 0", "Закрыть", "Водоразбор 0 л/с", "Нагрузка / помещение",
+         "Копировать расчет (Ctrl+Shift+C)"},
+        {2, "Pipe Diameter", "mm", "Zeta-Value 0", "Back", "Consumption 0 l/s", "Load Value per Dwelling",
+         "Copy calculation (Ctrl+Shift+C)"},
+        {1, "Rohrdurchmesser", "mm", "Zeta-Wert 0", "Zurück", "Wasserbedarf 0 l/s",
+         "Belastungswerte / Wohneinheit", "Berechnung kopieren (Ctrl+Shift+C)"},
+    };
+    OrificeDialog* orifice = windows->orificeDialog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        i18n::ApplyLanguage(c.language);
+        LoadUnitDialog* loadUnits = windows->loadUnitDialog();
+
+        auto* diameter = find<QLineEdit>(orifice, "EDurchm");
+        EXPECT_EQ(diameter->accessibleName(), QString::fromUtf8(c.diameterName));
+        EXPECT_EQ(diameter->accessibleDescription(), QString::fromUtf8(c.millimetres));
+        EXPECT_EQ(diameter->accessibleDescription(), find<QLabel>(mainWindow, "Label8")->text());
+        EXPECT_EQ(platform::DescribedName(find<QWidget>(orifice, "STzeta")), QString::fromUtf8(c.zetaName));
+        EXPECT_EQ(find<QWidget>(orifice, "SpeedButton1")->accessibleName(), QString::fromUtf8(c.closeName));
+        EXPECT_EQ(find<QWidget>(orifice, "STD")->toolTip(), QString::fromUtf8(c.copyHint));
+
+        auto* demand = find<QWidget>(loadUnits, "L_S");
+        EXPECT_EQ(platform::DescribedName(demand), QString::fromUtf8(c.demandName));
+        EXPECT_EQ(demand->toolTip(), QString::fromUtf8(c.copyHint));
+        EXPECT_EQ(find<QComboBox>(loadUnits, "ComboBox1")->accessibleName(), QString::fromUtf8(c.presetName));
+        EXPECT_EQ(find<QWidget>(loadUnits, "BtnClose")->accessibleName(), QString::fromUtf8(c.closeName));
+    }
 }
 
 TEST_F(LanguageTest, HelpOpensTheLanguagesDocumentAndClosesWithTheWindow)

@@ -101,7 +101,7 @@ void OrificeDialog::onShown()
     if (!inputSource_)
         return;
     const OrificeDialogInputs inputs = inputSource_();
-    if (inputs.unitsM3h)
+    if (inputs.flowUnit == hydraulics::FlowUnit::CubicMetresPerHour)
         ui_.flowEdit->setText(inputs.flowText);
     else
         ui_.flowEdit->setText(numtext::FormatFixed(
@@ -140,12 +140,12 @@ void OrificeDialog::leaveInput(QWidget* box)
 
     const orifice::OrificeResult result = orifice::SizeOrifice(state_.flow, state_.diameter, state_.headLoss);
     if (result.outcome == orifice::Outcome::Cleared) {
-        clearResult(false);
+        clearResult();
         return;
     }
     state_.zeta = result.zeta;
     if (result.outcome == orifice::Outcome::Rejected) {
-        clearResult(true);
+        rejectInputs();
         return;
     }
     state_.startBore = result.startBore;
@@ -170,7 +170,7 @@ void OrificeDialog::closeEvent(QCloseEvent* event)
     QWidget* box = focusWidget();
     if (focus_ && focus_->isTracked(box) && !inputsAsRead()) {
         if (!platform::Guarded([this, box] { leaveInput(box); }))
-            clearResult(false);
+            clearResult();
     }
     platform::Form::closeEvent(event);
 }
@@ -204,13 +204,19 @@ void OrificeDialog::resetInputs()
         edit->setText(QStringLiteral("0"));
 }
 
-void OrificeDialog::clearResult(bool showMessage)
+// No result: no sketch, and ζ reads 0, which the main window takes for none.
+void OrificeDialog::clearResult()
 {
     clearSketch();
     ui_.zetaReadout->setText(QStringLiteral("0"));
-    if (showMessage)
-        platform::ShowMessage(QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"),
-                              QStringLiteral("Falsche Eingabe"), platform::MessageIcon::None);
+}
+
+// Inputs for which no orifice can be sized: no result, and the user is told so.
+void OrificeDialog::rejectInputs()
+{
+    clearResult();
+    platform::ShowMessage(QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"),
+                          QStringLiteral("Falsche Eingabe"), platform::MessageIcon::None);
 }
 
 float OrificeDialog::computeBore() const

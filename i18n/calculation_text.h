@@ -5,6 +5,8 @@
 // "---" without its unit. Every line ends with a line feed. No widgets: texts in, text out.
 #pragma once
 
+#include "hydraulics/flow_unit.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,11 +14,11 @@ namespace i18n {
 
 // The main window's figures: the texts of its boxes and readouts.
 struct MainWindowFigures {
-    QString flow;           // the flow box, in the unit in force
-    bool unitsM3h = true;   // that unit: m³/h, else l/s
-    QString diameter;       // mm
-    QString viscosity;      // mm²/s
-    QString roughness;      // the k readout
+    QString flow; // the flow box, in the unit in force
+    hydraulics::FlowUnit flowUnit = hydraulics::FlowUnit::CubicMetresPerHour; // that unit
+    QString diameter;                                                         // mm
+    QString viscosity;                                                        // mm²/s
+    QString roughness;                                                        // the k readout
     int roughnessClass = 0; // 1 (smoothest) to 4; another number is left out
     bool zetaPanelOpen = false;
     QString zetaSum;    // read only while the loss-coefficient panel is open

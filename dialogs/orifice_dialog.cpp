@@ -83,7 +83,7 @@ void OrificeDialog::connectHandlers()
     connect(ui_.resetButton, &QToolButton::clicked, this, guard([this] { resetInputs(); }));
     // Key preview: the dialog sees every character before the box that has the focus.
     new platform::KeyFilter(
-        this, [this](QWidget*, QChar key) { return filterKey(key); }, true);
+        this, [this](QWidget*, QChar key) { return filterKey(key); }, platform::KeyScope::WholeWindow);
     focus_ = new platform::FocusTracker(this);
     for (QLineEdit* edit : {ui_.flowEdit, ui_.diameterEdit, ui_.headLossEdit})
         focus_->track(edit);

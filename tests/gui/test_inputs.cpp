@@ -38,9 +38,12 @@ protected:
         typeInto(box, text);
         pressTab();
     }
-    void clickSpin(bool up)
+    // A click on the spin button's upper or lower half.
+    void clickSpinUp() { clickSpinAt(4); }
+    void clickSpinDown() { clickSpinAt(14); }
+    void clickSpinAt(int y)
     {
-        QTest::mouseClick(roughnessSpin, Qt::LeftButton, {}, QPoint(8, up ? 4 : 14));
+        QTest::mouseClick(roughnessSpin, Qt::LeftButton, {}, QPoint(8, y));
         QApplication::processEvents();
     }
 };
@@ -197,14 +200,14 @@ TEST_F(InputTest, SpinButtonStepsTheRoughnessInARing)
     const QString velocity = headLossReadout->text();
     const char* expected[] = {"0,20", "0,00", "0,05"};
     for (const char* k : expected) {
-        clickSpin(false);
+        clickSpinDown();
         EXPECT_EQ(roughnessReadout->text(), QString::fromLatin1(k));
     }
     EXPECT_EQ(mainWindow->flowState().roughnessClass, 2);
     EXPECT_EQ(focused(), static_cast<QWidget*>(roughnessSpin));
     EXPECT_EQ(Mark(roughnessReadout), QColor(Qt::yellow));
     EXPECT_EQ(headLossReadout->text(), velocity); // nothing applied while the spin button has the focus
-    clickSpin(true);
+    clickSpinUp();
     EXPECT_EQ(roughnessReadout->text(), QStringLiteral("0,00"));
     clickInto(diameterEdit);
     EXPECT_EQ(Mark(roughnessReadout), QColor(Qt::white));

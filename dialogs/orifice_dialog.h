@@ -26,8 +26,8 @@ class StaticText;
 struct OrificeDialogInputs {
     QString flowText;
     QString diameterText;
-    hydraulics::FlowUnit flowUnit =
-        hydraulics::FlowUnit::CubicMetresPerHour; // l/s: the dialog converts to m³/h
+    // In l/s the dialog converts the flow to m³/h.
+    hydraulics::FlowUnit flowUnit = hydraulics::FlowUnit::CubicMetresPerHour;
 };
 
 // What the dialog hands over when it closes: the loss coefficient as its readout shows it ("0" when there

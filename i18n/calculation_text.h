@@ -14,11 +14,12 @@ namespace i18n {
 
 // The main window's figures: the texts of its boxes and readouts.
 struct MainWindowFigures {
-    QString flow; // the flow box, in the unit in force
-    hydraulics::FlowUnit flowUnit = hydraulics::FlowUnit::CubicMetresPerHour; // that unit
-    QString diameter;                                                         // mm
-    QString viscosity;                                                        // mm²/s
-    QString roughness;                                                        // the k readout
+    // The flow box, in the unit in force, and that unit.
+    QString flow;
+    hydraulics::FlowUnit flowUnit = hydraulics::FlowUnit::CubicMetresPerHour;
+    QString diameter;       // mm
+    QString viscosity;      // mm²/s
+    QString roughness;      // the k readout
     int roughnessClass = 0; // 1 (smoothest) to 4; another number is left out
     bool zetaPanelOpen = false;
     QString zetaSum;    // read only while the loss-coefficient panel is open

@@ -87,14 +87,14 @@ void MainWindow::initialiseState()
     roughnessTexts_.clear();
     for (double k : {0.0, 0.05, 0.1, 0.2})
         roughnessTexts_ << numtext::FormatPattern(k, "0.00");
-    flowState_.RoughnessClass = 3;
-    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.RoughnessClass - 1]);
-    flowState_.Viscosity = numtext::StrToFloat32(ui_.viscosityEdit->text());
-    flowState_.Diameter = numtext::StrToFloat32(ui_.diameterEdit->text());
-    flowState_.Velocity = 1;
-    flowState_.Flow = static_cast<float>(hydraulics::FlowFromVelocity(flowState_, 1));
-    flowState_.PipeLength = 100;
-    unitsM3h_ = true;
+    flowState_.roughnessClass = 3;
+    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.roughnessClass - 1]);
+    flowState_.viscosity = numtext::StrToFloat32(ui_.viscosityEdit->text());
+    flowState_.diameter = numtext::StrToFloat32(ui_.diameterEdit->text());
+    flowState_.velocity = 1;
+    flowState_.flow = static_cast<float>(hydraulics::FlowFromVelocity(flowState_, 1));
+    flowState_.pipeLength = 100;
+    flowUnit_ = hydraulics::FlowUnit::CubicMetresPerHour;
     setWindowHeight(fullHeight_ - ui_.partialFlowBar->height());
     redrawScales();
     writeReadouts();
@@ -260,6 +260,6 @@ void MainWindow::createScaleArea()
     ui_.thumbPicture = new platform::Image(this);
     ui_.thumbPicture->setObjectName(QStringLiteral("Image1"));
     ui_.thumbPicture->setGeometry(530, 84, 18, 16);
-    ui_.thumbPicture->setPicture(scale::SlideRule::ThumbPicture());
+    ui_.thumbPicture->setPicture(scale::SlideRule::thumbPicture());
     ui_.thumbPicture->hide();
 }

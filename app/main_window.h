@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -61,7 +62,7 @@ public:
     // Read-only views of what no control shows at full precision: the flow state (the boxes show rounded
     // texts), the flow unit in force and the hairline's column. Tests and benchmarks check against them.
     const hydraulics::FlowState& flowState() const { return flowState_; }
-    bool flowInCubicMetresPerHour() const { return unitsM3h_; }
+    hydraulics::FlowUnit flowUnit() const { return flowUnit_; }
     int hairlineX() const;
     bool dragging() const;
 
@@ -70,7 +71,7 @@ public:
 
     // Puts a flow state no input reaches (a velocity set directly) on the rule in the given flow unit and
     // redraws scales, hairline and readouts. A program step for tests and benchmarks only.
-    void showFlowState(const hydraulics::FlowState& state, bool unitsM3h);
+    void showFlowState(const hydraulics::FlowState& state, hydraulics::FlowUnit unit);
 
     // The controls, in layout order; each keeps its short control name as objectName (in comments).
     struct Ui {
@@ -161,17 +162,16 @@ private:
 
     // The rule and the readouts. The rule only draws; after each change of the flow state the readouts
     // are written once, by the handler that made the change.
-    hydraulics::FlowUnit flowUnit() const;
     bool updateFromFlow();
     void redrawScales();
     void writeReadouts();
-    void showReynoldsWarning(const hydraulics::HeadLossResult& result);
+    void showReynoldsWarning(std::optional<double> reynolds);
     void startDrag();
     void dragTo(float velocity, int x);
 
     Ui ui_;
     hydraulics::FlowState flowState_;
-    bool unitsM3h_ = true;
+    hydraulics::FlowUnit flowUnit_ = hydraulics::FlowUnit::CubicMetresPerHour;
     QStringList roughnessTexts_;
     int fullHeight_ = 0;
     platform::FocusTracker* focus_ = nullptr;

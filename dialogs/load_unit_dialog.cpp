@@ -134,7 +134,7 @@ void LoadUnitDialog::connectHandlers()
             Guarded([&] { out = filterKey(key); });
             return out;
         },
-        true);
+        platform::KeyScope::WholeWindow);
     platform::InstallCopyCommand(
         this, [this] { return calculationText(); },
         [] { return i18n::LoadText(i18n::LanguageBase() + TextId::CalculationCopied); });

@@ -121,7 +121,7 @@ void OrificeDialog::connectHandlers()
     connect(ui_.resetButton, &QToolButton::clicked, this, guard([this] { resetInputs(); }));
     // Key preview: the dialog sees every character before the box that has the focus.
     new platform::KeyFilter(
-        this, [this](QWidget*, QChar key) { return filterKey(key); }, true);
+        this, [this](QWidget*, QChar key) { return filterKey(key); }, platform::KeyScope::WholeWindow);
     focus_ = new platform::FocusTracker(this);
     for (QLineEdit* edit : {ui_.flowEdit, ui_.diameterEdit, ui_.headLossEdit})
         focus_->track(edit);
@@ -139,7 +139,7 @@ void OrificeDialog::onShown()
     if (!inputSource_)
         return;
     const OrificeDialogInputs inputs = inputSource_();
-    if (inputs.unitsM3h)
+    if (inputs.flowUnit == hydraulics::FlowUnit::CubicMetresPerHour)
         ui_.flowEdit->setText(inputs.flowText);
     else
         ui_.flowEdit->setText(numtext::FormatFixed(
@@ -178,12 +178,12 @@ void OrificeDialog::leaveInput(QWidget* box)
 
     const orifice::OrificeResult result = orifice::SizeOrifice(state_.flow, state_.diameter, state_.headLoss);
     if (result.outcome == orifice::Outcome::Cleared) {
-        clearResult(false);
+        clearResult();
         return;
     }
     state_.zeta = result.zeta;
     if (result.outcome == orifice::Outcome::Rejected) {
-        clearResult(true);
+        rejectInputs();
         return;
     }
     state_.startBore = result.startBore;
@@ -208,7 +208,7 @@ void OrificeDialog::closeEvent(QCloseEvent* event)
     QWidget* box = focusWidget();
     if (focus_ && focus_->isTracked(box) && !inputsAsRead()) {
         if (!platform::Guarded([this, box] { leaveInput(box); }))
-            clearResult(false);
+            clearResult();
     }
     platform::Form::closeEvent(event);
 }
@@ -242,13 +242,19 @@ void OrificeDialog::resetInputs()
         edit->setText(QStringLiteral("0"));
 }
 
-void OrificeDialog::clearResult(bool showMessage)
+// No result: no sketch, and ζ reads 0, which the main window takes for none.
+void OrificeDialog::clearResult()
 {
     clearSketch();
     ui_.zetaReadout->setText(QStringLiteral("0"));
-    if (showMessage)
-        platform::ShowMessage(QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"),
-                              QStringLiteral("Falsche Eingabe"), platform::MessageIcon::None);
+}
+
+// Inputs for which no orifice can be sized: no result, and the user is told so.
+void OrificeDialog::rejectInputs()
+{
+    clearResult();
+    platform::ShowMessage(QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"),
+                          QStringLiteral("Falsche Eingabe"), platform::MessageIcon::None);
 }
 
 float OrificeDialog::computeBore() const

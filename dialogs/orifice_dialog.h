@@ -4,6 +4,7 @@
 // the loss coefficient and the diameter over as texts.
 #pragma once
 
+#include "hydraulics/flow_unit.h"
 #include "platform/form.h"
 #include "platform/key_hint.h"
 
@@ -27,7 +28,8 @@ class StaticText;
 struct OrificeDialogInputs {
     QString flowText;
     QString diameterText;
-    bool unitsM3h = true; // false: the flow is in l/s and the dialog converts it to m³/h
+    // In l/s the dialog converts the flow to m³/h.
+    hydraulics::FlowUnit flowUnit = hydraulics::FlowUnit::CubicMetresPerHour;
 };
 
 // What the dialog hands over when it closes: the loss coefficient as its readout shows it ("0" when there
@@ -90,7 +92,8 @@ private:
     QChar filterKey(QChar key) const;
     void resetInputs();
 
-    void clearResult(bool showMessage);
+    void clearResult();
+    void rejectInputs();
     float computeBore() const;
     void drawSketch(float bore, float diameter);
     void clearSketch();

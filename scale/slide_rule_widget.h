@@ -36,7 +36,7 @@ public:
     // Whether the pointer, pressed on the strip, has not been released yet.
     bool dragging() const { return dragging_; }
     // The width of one decade of velocity on the scales, in pixels: 0.1 m/s lies at x = 10.
-    int decadeWidth() const { return rule_.DecadeWidth; }
+    int decadeWidth() const { return rule_.decadeWidth(); }
 
     QWidget* scaleBox() const { return scaleBox_; }
     QWidget* thumbStrip() const { return thumbStrip_; }

@@ -122,7 +122,7 @@ TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
 
     // Pressing it through assistive technology is a click: the unit changes and the flow box follows.
     toggle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_EQ(mainWindow->flowUnit(), Ls);
     EXPECT_EQ(Name(unitToggle), QStringLiteral("Förderstrom l/s"));
     EXPECT_EQ(Description(flowEdit), QStringLiteral("l/s"));
     EXPECT_EQ(Value(flowEdit).trimmed(), QStringLiteral("1,96"));

@@ -135,7 +135,7 @@ TEST_P(CaptionsFit, FlowUnitToggleHoldsBothUnits)
         EXPECT_LE(TextWidth(unitToggle, caption), room) << "\"" << caption.toStdString() << "\"";
         clickButton(unitToggle);
     }
-    EXPECT_TRUE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_EQ(mainWindow->flowUnit(), M3h);
 }
 
 // A title bar keeps room for the window icon on one side and the close box on the other; title bars

@@ -202,9 +202,9 @@ TEST_F(CopyCalculationTest, TheKeyRunsNoExitAndChangesNoFigure)
     EXPECT_EQ(focused(), diameterEdit);
     EXPECT_EQ(platform::Color(diameterEdit), mark);
     EXPECT_EQ(shown(), before);
-    EXPECT_EQ(mainWindow->flowState().Diameter, state.Diameter);
-    EXPECT_EQ(mainWindow->flowState().Flow, state.Flow);
-    EXPECT_EQ(mainWindow->flowState().Velocity, state.Velocity);
+    EXPECT_EQ(mainWindow->flowState().diameter, state.diameter);
+    EXPECT_EQ(mainWindow->flowState().flow, state.flow);
+    EXPECT_EQ(mainWindow->flowState().velocity, state.velocity);
 
     pressTab(); // the exit runs only now
     EXPECT_EQ(messages.size(), 1u);

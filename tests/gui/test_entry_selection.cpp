@@ -54,10 +54,10 @@ TEST_F(EntrySelectionTest, DiameterEnterFlowTabTakesTheFlowTyped)
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(diameterEdit->text(), QStringLiteral("80"));
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  9,00"));
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 9);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Velocity,
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 9);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().velocity,
                     static_cast<float>(hydraulics::VelocityFromFlow(mainWindow->flowState(), 9)));
-    EXPECT_NEAR(mainWindow->flowState().Velocity, 0.4974, 1e-4);
+    EXPECT_NEAR(mainWindow->flowState().velocity, 0.4974, 1e-4);
 }
 
 TEST_F(EntrySelectionTest, MainWindowBoxesEnteredByTheKeyboard)

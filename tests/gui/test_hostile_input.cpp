@@ -72,8 +72,8 @@ protected:
         for (int x = 0; x < canvas.width(); ++x)
             columns += canvas.pixel(x, 0) != QColor(Qt::white);
         EXPECT_LE(columns, 2) << where; // the red line and the dark-grey one beside it
-        EXPECT_TRUE(std::isfinite(mainWindow->flowState().Velocity)) << where;
-        EXPECT_TRUE(std::isfinite(mainWindow->flowState().Flow)) << where;
+        EXPECT_TRUE(std::isfinite(mainWindow->flowState().velocity)) << where;
+        EXPECT_TRUE(std::isfinite(mainWindow->flowState().flow)) << where;
     }
 
     // Pastes `text` into the box and leaves it with Tab.
@@ -146,13 +146,12 @@ TEST_F(HostileInputTest, ANumberTheFormulasCannotFollowLeavesNoStaleResult)
         const QString headLoss = headLossReadout->text();
         if (velocity != QStringLiteral("---")) {
             EXPECT_EQ(velocity, scale::VelocityText(
-                                    static_cast<float>(hydraulics::VelocityFromFlow(state, state.Flow))));
+                                    static_cast<float>(hydraulics::VelocityFromFlow(state, state.flow))));
         } else {
             EXPECT_EQ(headLoss, QStringLiteral("---"));
         }
         if (headLoss != QStringLiteral("---")) {
-            EXPECT_EQ(headLoss,
-                      scale::HeadLossText(hydraulics::HeadLoss(state, false, state.Velocity).headLoss));
+            EXPECT_EQ(headLoss, scale::HeadLossText(hydraulics::HeadLoss(state, state.velocity).headLoss));
         }
     }
 }
@@ -205,7 +204,7 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
 {
     pasteAndLeave(mainWindow, diameterEdit, QStringLiteral("0"));
-    ASSERT_EQ(mainWindow->flowState().Diameter, 0.0f);
+    ASSERT_EQ(mainWindow->flowState().diameter, 0.0f);
     // Any dialog a button opens is closed again at once.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {

@@ -78,18 +78,18 @@ TEST_F(KeyboardTest, AKeyActsLikeTheClickOnItsButton)
     typeInto(flowEdit, QStringLiteral("12"));
     press("F2");
     EXPECT_EQ(focused(), toolBar);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().FullFlow, 12.0f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 12.0f);
 
     // The unit toggle: the flow typed is read in the unit still in force, then shown in the new one.
     clickInto(flowEdit);
     typeInto(flowEdit, QStringLiteral("9"));
     press("F7");
-    EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 9.0f);
+    EXPECT_EQ(mainWindow->flowUnit(), Ls);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 9.0f);
     EXPECT_EQ(flowEdit->text().trimmed(), QStringLiteral("2,50"));
     EXPECT_EQ(unitToggle->caption(), QStringLiteral("l/s"));
     press("F7");
-    EXPECT_TRUE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_EQ(mainWindow->flowUnit(), M3h);
 }
 
 TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
@@ -98,7 +98,7 @@ TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
     typeInto(flowEdit, QStringLiteral("12"));
     pressTab();
     press("Alt+5");
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 12.0f) << "the bar is closed";
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 12.0f) << "the bar is closed";
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
 
     press("F2");
@@ -118,9 +118,9 @@ TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         press(c.key);
-        EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, c.flow);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().flow, c.flow);
         EXPECT_TRUE(c.button->isChecked());
-        EXPECT_FLOAT_EQ(mainWindow->flowState().FullFlow, 12.0f);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 12.0f);
     }
 }
 

@@ -555,7 +555,7 @@ TEST_F(LoadUnitHandOver, TheDemandInCubicMetresPerHour)
 TEST_F(LoadUnitHandOver, TheDemandInLitresPerSecond)
 {
     clickButton(find<QWidget>(mainWindow, "Btn1"));
-    ASSERT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    ASSERT_EQ(mainWindow->flowUnit(), Ls);
     clickInto(find<QLineEdit>(mainWindow, "EQ"));
     openAndClose(QStringLiteral("10"));
     EXPECT_EQ(find<QLineEdit>(mainWindow, "EQ")->text(), QStringLiteral("1,9"));

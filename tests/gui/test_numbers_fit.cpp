@@ -66,8 +66,7 @@ protected:
         EXPECT_TRUE(numtext::FitsRoom(text, platform::TextRoom(flowEdit), numtext::Anchor::Right,
                                       platform::TextWidthIn(flowEdit)))
             << Quoted(text);
-        const double shown =
-            mainWindow->flowState().Flow / (mainWindow->flowInCubicMetresPerHour() ? 1.0 : 3.6);
+        const double shown = mainWindow->flowState().flow / (mainWindow->flowUnit() == M3h ? 1.0 : 3.6);
         EXPECT_NEAR(numtext::StrToFloat(text), shown, 0.01 + 0.005 * shown) << Quoted(text);
     }
 
@@ -75,14 +74,14 @@ protected:
     void expectOneState()
     {
         const hydraulics::HeadLossResult loss =
-            hydraulics::HeadLoss(mainWindow->flowState(), false, mainWindow->flowState().Velocity);
+            hydraulics::HeadLoss(mainWindow->flowState(), mainWindow->flowState().velocity);
         if (scale::HasResults(mainWindow->flowState(), loss.headLoss)) {
             const double fromFlow =
-                hydraulics::VelocityFromFlow(mainWindow->flowState(), mainWindow->flowState().Flow);
-            EXPECT_NEAR(mainWindow->flowState().Velocity, fromFlow, 1e-5 * fromFlow);
+                hydraulics::VelocityFromFlow(mainWindow->flowState(), mainWindow->flowState().flow);
+            EXPECT_NEAR(mainWindow->flowState().velocity, fromFlow, 1e-5 * fromFlow);
             EXPECT_EQ(velocityReadout->text(),
                       platform::ShownNumber(velocityReadout,
-                                            scale::VelocityText(mainWindow->flowState().Velocity)));
+                                            scale::VelocityText(mainWindow->flowState().velocity)));
             EXPECT_EQ(headLossReadout->text(),
                       platform::ShownNumber(headLossReadout, scale::HeadLossText(loss.headLoss)));
         } else {
@@ -112,19 +111,19 @@ TEST_F(NumbersFitTest, MainWindowReadoutsAreWholeOrMarkedOverExtremeInputs)
         const char* diameter;
         const char* flow;
         const char* viscosity;
-        bool litresPerSecond;
+        hydraulics::FlowUnit unit;
     } cases[] = {
-        {"1e30", "7,07", "1", false},    {"1e-30", "7,07", "1", false},    {"5", "1e30", "1", false},
-        {"5", "99999", "1", false},      {"5", "1e30", "1", true},         {"100000", "1e30", "1", false},
-        {"1000000", "0,01", "1", false}, {"50", "7,07", "1e30", false},    {"50", "7,07", "0,1", false},
-        {"1e20", "1e38", "1", false},    {"5", "12345678", "1e-30", true}, {"3e38", "3e38", "3e38", false},
-        {"50", "1234567,8", "1", false}, {"50", "123456,7", "1", false},   {"50", "7,07", "1", false},
+        {"1e30", "7,07", "1", M3h},    {"1e-30", "7,07", "1", M3h},    {"5", "1e30", "1", M3h},
+        {"5", "99999", "1", M3h},      {"5", "1e30", "1", Ls},         {"100000", "1e30", "1", M3h},
+        {"1000000", "0,01", "1", M3h}, {"50", "7,07", "1e30", M3h},    {"50", "7,07", "0,1", M3h},
+        {"1e20", "1e38", "1", M3h},    {"5", "12345678", "1e-30", Ls}, {"3e38", "3e38", "3e38", M3h},
+        {"50", "1234567,8", "1", M3h}, {"50", "123456,7", "1", M3h},   {"50", "7,07", "1", M3h},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("D ") + c.diameter + ", Q " + c.flow + ", ny " + c.viscosity +
-                     (c.litresPerSecond ? " l/s" : " m3/h"));
+                     UnitName(c.unit));
         messages.clear();
-        if (mainWindow->flowInCubicMetresPerHour() == c.litresPerSecond)
+        if (mainWindow->flowUnit() != c.unit)
             clickButton(unitToggle);
         enter(viscosityEdit, QString::fromLatin1(c.viscosity));
         enter(flowEdit, QString::fromLatin1(c.flow));
@@ -169,9 +168,9 @@ TEST_F(NumbersFitTest, DiameterTooLargeForAVelocityShowsNoResultsAtAll)
     // The velocity at 1e30 mm vanishes in 32 bits: neither the velocity of the earlier 50 mm nor a head
     // loss or warning computed with it may stand beside the new inputs.
     hydraulics::FlowState state = mainWindow->flowState();
-    state.Velocity = 0.04f; // a warning on screen before
-    state.Flow = static_cast<float>(hydraulics::FlowFromVelocity(state, 0.04));
-    mainWindow->showFlowState(state, true);
+    state.velocity = 0.04f; // a warning on screen before
+    state.flow = static_cast<float>(hydraulics::FlowFromVelocity(state, 0.04));
+    mainWindow->showFlowState(state, M3h);
     ASSERT_FALSE(statusHeader->sectionText(0).isEmpty());
     enter(diameterEdit, QStringLiteral("1e30"));
     EXPECT_TRUE(messages.empty());
@@ -203,9 +202,9 @@ TEST_F(NumbersFitTest, ReadoutTooNarrowForItsNumberShowsTheMark)
     };
     for (const auto& c : cases) {
         hydraulics::FlowState state = mainWindow->flowState();
-        state.Velocity = c.velocity;
-        state.Flow = static_cast<float>(hydraulics::FlowFromVelocity(state, c.velocity));
-        mainWindow->showFlowState(state, mainWindow->flowInCubicMetresPerHour());
+        state.velocity = c.velocity;
+        state.flow = static_cast<float>(hydraulics::FlowFromVelocity(state, c.velocity));
+        mainWindow->showFlowState(state, mainWindow->flowUnit());
         EXPECT_EQ(velocityReadout->text(), c.lbv) << c.velocity;
         expectMainWindowSound();
     }
@@ -404,15 +403,15 @@ TEST(ScaleLabelsFit, EveryLabelOnTheBoxIsWholeOverExtremeStates)
     int labels = 0;
     for (float diameter : diameters) {
         for (const auto& pipe : pipes) {
-            for (bool unitsM3h : {true, false}) {
+            for (hydraulics::FlowUnit unit : BothFlowUnits) {
                 SCOPED_TRACE(std::to_string(diameter) + " mm, L " + std::to_string(pipe.length) + ", zeta " +
-                             std::to_string(pipe.zeta) + (unitsM3h ? " m3/h" : " l/s"));
+                             std::to_string(pipe.zeta) + UnitName(unit));
                 hydraulics::FlowState s = StartState(diameter);
-                s.PipeLength = pipe.length;
-                s.ZetaSum = pipe.zeta;
-                s.Viscosity = pipe.viscosity;
-                rule.drawScales(s, unitsM3h);
-                for (const scale::SlideRule::Label& label : rule.Labels()) {
+                s.pipeLength = pipe.length;
+                s.zetaSum = pipe.zeta;
+                s.viscosity = pipe.viscosity;
+                rule.drawScales(s, unit);
+                for (const scale::SlideRule::Label& label : rule.drawnLabels()) {
                     EXPECT_TRUE(QRect(0, 0, 520, 70).contains(label.cell)) << label.text.toStdString();
                     EXPECT_EQ(label.cell.width(), scales.textWidth(label.text)) << label.text.toStdString();
                     ++labels;
@@ -424,7 +423,7 @@ TEST(ScaleLabelsFit, EveryLabelOnTheBoxIsWholeOverExtremeStates)
                         for (int x = 0; x < 520; ++x)
                             if (scales.pixel(x, y).lightness() < 128) {
                                 const bool inLabel =
-                                    std::any_of(rule.Labels().begin(), rule.Labels().end(),
+                                    std::any_of(rule.drawnLabels().begin(), rule.drawnLabels().end(),
                                                 [&](const auto& l) { return l.cell.contains(x, y); });
                                 ASSERT_TRUE(inLabel) << "ink at " << x << "," << y;
                             }

@@ -133,7 +133,7 @@ TEST_F(OrificeDialogTest, FirstShowingTakesFlowAndDiameterAsTheMainWindowShowsTh
 TEST_F(OrificeDialogTest, FlowInLitresPerSecondIsConvertedToCubicMetresPerHour)
 {
     clickInto(mainControl("Btn1"));
-    ASSERT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    ASSERT_EQ(mainWindow->flowUnit(), Ls);
     clickInto(mainControl<QLineEdit>("EQ"));
     typeInto(mainControl<QLineEdit>("EQ"), QStringLiteral("1"));
     pressTab();
@@ -376,9 +376,9 @@ TEST_F(OrificeDialogTest, HandOverOpensTheZetaPanelWithTheOrificesCoefficientAnd
     // With the old length of 100 m it would be 1,4.
     pressTab();
     EXPECT_TRUE(messages.empty());
-    EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 64.2f);
-    EXPECT_EQ(mainWindow->flowState().PipeLength, 0.0f);
-    EXPECT_EQ(mainWindow->flowState().Diameter, 80.0f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().zetaSum, 64.2f);
+    EXPECT_EQ(mainWindow->flowState().pipeLength, 0.0f);
+    EXPECT_EQ(mainWindow->flowState().diameter, 80.0f);
     EXPECT_EQ(mainControl<QLabel>("LbDh")->text(), QStringLiteral("1,0  "));
 }
 
@@ -432,7 +432,7 @@ TEST_F(OrificeDialogTest, ResetThenCloseHandsOverNothing)
     clickInto(mainControl("Btn1"));
     clickInto(mainControl<QLineEdit>("ED"));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);
+    EXPECT_EQ(mainWindow->flowState().diameter, 50.0f);
 }
 
 // A value typed and not yet left when the dialog is closed counts: the coefficient handed over is the
@@ -474,7 +474,7 @@ TEST_F(OrificeDialogTest, HandOverSelectsTheFlow)
     runDialog([this] { enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1")); });
     ASSERT_EQ(focused(), mainControl<QLineEdit>("EQ"));
     EXPECT_EQ(mainControl<QLineEdit>("EQ")->selectedText(), mainControl<QLineEdit>("EQ")->text());
-    EXPECT_EQ(mainWindow->flowState().Diameter, 80.0f); // the move left ED: the hand-over is applied at once
+    EXPECT_EQ(mainWindow->flowState().diameter, 80.0f); // the move left ED: the hand-over is applied at once
 }
 
 // A diameter below the main window's bound handed over while the focus is in the flow box: the next exit
@@ -495,6 +495,6 @@ TEST_F(OrificeDialogTest, ATooSmallDiameterHandedOverIsMendedInItsBox)
     pressTab();
     pressTab();
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 127.0f);
+    EXPECT_EQ(mainWindow->flowState().diameter, 50.0f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().zetaSum, 127.0f);
 }

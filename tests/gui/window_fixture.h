@@ -11,6 +11,7 @@
 #include "platform/speed_button.h"
 #include "platform/spin_button.h"
 #include "scale/slide_rule_widget.h"
+#include "tests/flow_units.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,10 +73,7 @@ protected:
     void moveOnStrip(int x);
     void releaseStrip();
     // Draws scales, hairline and readouts again for the state in force, as the unit toggle does.
-    void redrawRule()
-    {
-        mainWindow->showFlowState(mainWindow->flowState(), mainWindow->flowInCubicMetresPerHour());
-    }
+    void redrawRule() { mainWindow->showFlowState(mainWindow->flowState(), mainWindow->flowUnit()); }
     // A pointer move over the strip with no button held.
     void hoverStrip(int x);
     // The partial-flow button named `name` ("A" the whole flow … "L" one sixth).

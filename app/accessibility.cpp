@@ -7,9 +7,8 @@
 #include "platform/accessible.h"
 #include "platform/copy_command.h"
 #include "platform/key_hint.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -68,8 +67,8 @@ QString Caption(QWidget* w)
 {
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
-    if (auto* panel = qobject_cast<platform::Panel*>(w))
-        return panel->caption();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
     return {};
 }
 
@@ -216,7 +215,7 @@ void ForEachKey(QWidget* window, Use use)
 void DescribeButtonsByKey(QWidget* window)
 {
     ForEachKey(window, [](QWidget* control, const QKeySequence& key) {
-        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<platform::Panel*>(control))
+        if (qobject_cast<QAbstractButton*>(control))
             control->setAccessibleDescription(platform::KeyText(key));
     });
 }
@@ -225,8 +224,6 @@ void AssignKey(QWidget* control, const QKeySequence& key)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setShortcut(key);
-    } else if (auto* panel = qobject_cast<platform::Panel*>(control)) {
-        panel->setShortcut(key);
     } else {
         // A box: the key gives it the focus, as a click would.
         auto* shortcut = new QShortcut(key, control);
@@ -252,13 +249,13 @@ void InstallAccessibility(QWidget* window)
     if (!IsMainWindow(window))
         return;
     // The flow box's unit is the toggle's caption; the spin button is heard with the roughness it sets.
-    auto* unitToggle = qobject_cast<platform::Panel*>(Control(window, "Btn1"));
+    auto* unitToggle = qobject_cast<platform::ToggleButton*>(Control(window, "Btn1"));
     QWidget* flowEdit = Control(window, "EQ");
     if (unitToggle && flowEdit)
-        QObject::connect(unitToggle, &platform::Panel::captionChanged, flowEdit,
+        QObject::connect(unitToggle, &platform::ToggleButton::captionChanged, flowEdit,
                          [flowEdit](const QString& unit) { flowEdit->setAccessibleDescription(unit); });
-    if (auto* roughnessSpin = qobject_cast<platform::SpinButton*>(Control(window, "SpinButton1"))) {
-        for (auto signal : {&platform::SpinButton::upClicked, &platform::SpinButton::downClicked}) {
+    if (auto* roughnessSpin = qobject_cast<platform::UpDownButtons*>(Control(window, "SpinButton1"))) {
+        for (auto signal : {&platform::UpDownButtons::upClicked, &platform::UpDownButtons::downClicked}) {
             QObject::connect(roughnessSpin, signal, roughnessSpin,
                              [roughnessSpin] { platform::AnnounceNameChange(roughnessSpin); });
         }

@@ -4,16 +4,17 @@
 // their texts at rest.
 #pragma once
 
-#include "platform/panel.h"
+#include <QFrame>
 
 class QLabel;
 class QLineEdit;
 
 namespace platform {
-class SpeedButton;
+class GlyphButton;
 }
 
-class LossCoefficientPanel : public platform::Panel {
+// A frame on the button face, without lines of its own.
+class LossCoefficientPanel : public QFrame {
     Q_OBJECT
 public:
     explicit LossCoefficientPanel(QWidget* parent = nullptr);
@@ -23,7 +24,7 @@ public:
 
     QLineEdit* zetaEdit() const { return zetaEdit_; }
     QLineEdit* lengthEdit() const { return lengthEdit_; }
-    platform::SpeedButton* closeButton() const { return closeButton_; }
+    platform::GlyphButton* closeButton() const { return closeButton_; }
 
 signals:
     void closeRequested();
@@ -34,5 +35,5 @@ private:
     QLabel* lengthLabel_ = nullptr;                // Label13
     QLineEdit* lengthEdit_ = nullptr;              // ELaen
     QLabel* lengthUnit_ = nullptr;                 // Label14
-    platform::SpeedButton* closeButton_ = nullptr; // SpeedButton2
+    platform::GlyphButton* closeButton_ = nullptr; // SpeedButton2
 };

@@ -2,17 +2,16 @@
 // Its own texts are English in every language.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/fixed_size_dialog.h"
 
 class QComboBox;
 class QLabel;
 
 namespace platform {
-class Image;
-class SpeedButton;
+class GlyphButton;
 } // namespace platform
 
-class LanguageDialog : public platform::Form {
+class LanguageDialog : public platform::FixedSizeDialog {
     Q_OBJECT
 public:
     explicit LanguageDialog(QWidget* parent);
@@ -20,10 +19,10 @@ public:
 private:
     // Controls; the objectName of each in its comment.
     struct Ui {
-        platform::Image* globePicture = nullptr;   // Image1
+        QLabel* globePicture = nullptr;            // Image1
         QLabel* languageLabel = nullptr;           // Label1
         QComboBox* languageList = nullptr;         // ComboBox1: "Automatic" and the table's languages
-        platform::SpeedButton* okButton = nullptr; // SpeedButton1: applies the language chosen
+        platform::GlyphButton* okButton = nullptr; // SpeedButton1: applies the language chosen
     };
 
     void createControls();

@@ -7,12 +7,12 @@
 #include "platform/controls.h"
 #include "platform/copy_command.h"
 #include "platform/fonts.h"
+#include "platform/glyph_button.h"
 #include "platform/glyphs.h"
 #include "platform/guard.h"
 #include "platform/key_filter.h"
+#include "platform/number_readout.h"
 #include "platform/number_text.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
 #include "platform/string_grid.h"
 #include "platform/tag.h"
 
@@ -27,7 +27,7 @@ constexpr int GridRows = 18; // heading, sixteen fixtures, sum
 
 } // namespace
 
-LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::Form(parent)
+LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::FixedSizeDialog(parent)
 {
     setObjectName(QStringLiteral("FBelW"));
     platform::SetTag(this, Tag::LoadUnitDialog);
@@ -68,8 +68,8 @@ void LoadUnitDialog::createControls()
     ui_.cubicMetresPerHourUnit = platform::MakeLabel(this, "Label5", Tag::FlowUnitM3h, QPoint(214, 361));
 
     ui_.closeButton =
-        platform::MakeSpeedButton(this, "BtnClose", Tag::LoadUnitCloseButton, {248, 357, 20, 20});
-    ui_.closeButton->setGlyph(glyphs::Door(), 2);
+        platform::MakeGlyphButton(this, "BtnClose", Tag::LoadUnitCloseButton, {248, 357, 20, 20});
+    ui_.closeButton->setGlyph(platform::glyphs::Door(), 2);
 
     setTabOrder(ui_.dwellingTypeList, ui_.loadUnitGrid);
     setTabOrder(ui_.loadUnitGrid, ui_.dwellingCountEdit);
@@ -78,7 +78,7 @@ void LoadUnitDialog::createControls()
 void LoadUnitDialog::connectHandlers()
 {
     using platform::Guarded;
-    connect(this, &platform::Form::shown, this, [this] { Guarded([this] { onShown(); }); });
+    connect(this, &platform::FixedSizeDialog::shown, this, [this] { Guarded([this] { onShown(); }); });
     // activated: only a pick by the user, not the selection set by onShown or by a language switch.
     connect(ui_.dwellingTypeList, &QComboBox::activated, this,
             [this] { Guarded([this] { onDwellingTypeChosen(); }); });

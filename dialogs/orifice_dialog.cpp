@@ -6,28 +6,27 @@
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
-#include "platform/canvas.h"
-#include "platform/colour.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/copy_command.h"
 #include "platform/focus_tracker.h"
 #include "platform/fonts.h"
+#include "platform/glyph_button.h"
 #include "platform/glyphs.h"
 #include "platform/guard.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
+#include "platform/number_readout.h"
 #include "platform/number_text.h"
-#include "platform/paint_box.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/pixel_canvas.h"
+#include "platform/sketch_box.h"
 #include "platform/tag.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-OrificeDialog::OrificeDialog(QWidget* parent) : platform::Form(parent)
+OrificeDialog::OrificeDialog(QWidget* parent) : platform::FixedSizeDialog(parent)
 {
     setObjectName(QStringLiteral("FBlende"));
     platform::SetTag(this, Tag::OrificeDialog);
@@ -56,7 +55,7 @@ void OrificeDialog::createControls()
     ui_.headLossEdit = edit("EDH", 52);
     ui_.boreReadout = readout("STD", 77, QString());
     ui_.zetaReadout = readout("STzeta", 100, QStringLiteral("0 "));
-    ui_.sketchBox = new platform::PaintBox(this, Qt::white);
+    ui_.sketchBox = new platform::SketchBox(this, Qt::white);
     ui_.sketchBox->setObjectName(QStringLiteral("PaintBox1"));
     ui_.sketchBox->setGeometry(149, 22, 96, 96);
     ui_.sketchBox->canvas().setFont(font());
@@ -66,11 +65,11 @@ void OrificeDialog::createControls()
     ui_.boreLabel = label("LbBlende", Tag::OrificeBoreLabel, 78);
     ui_.zetaLabel = label("LbZeta", Tag::OrificeZetaLabel, 102);
     ui_.closeButton =
-        platform::MakeSpeedButton(this, "SpeedButton1", Tag::OrificeCloseButton, {227, 0, 20, 20});
-    ui_.closeButton->setGlyph(glyphs::Door(), 1);
+        platform::MakeGlyphButton(this, "SpeedButton1", Tag::OrificeCloseButton, {227, 0, 20, 20});
+    ui_.closeButton->setGlyph(platform::glyphs::Door(), 1);
     ui_.resetButton =
-        platform::MakeSpeedButton(this, "SpeedButton2", Tag::OrificeResetButton, {206, 0, 20, 20});
-    ui_.resetButton->setGlyph(glyphs::Reset(), 1);
+        platform::MakeGlyphButton(this, "SpeedButton2", Tag::OrificeResetButton, {206, 0, 20, 20});
+    ui_.resetButton->setGlyph(platform::glyphs::Reset(), 1);
     setTabOrder(ui_.flowEdit, ui_.diameterEdit);
     setTabOrder(ui_.diameterEdit, ui_.headLossEdit);
 }
@@ -78,7 +77,7 @@ void OrificeDialog::createControls()
 void OrificeDialog::connectHandlers()
 {
     auto guard = [](auto handler) { return [handler] { platform::Guarded(handler); }; };
-    connect(this, &platform::Form::shown, this, guard([this] { onShown(); }));
+    connect(this, &platform::FixedSizeDialog::shown, this, guard([this] { onShown(); }));
     connect(ui_.closeButton, &QToolButton::clicked, this, guard([this] { close(); }));
     connect(ui_.resetButton, &QToolButton::clicked, this, guard([this] { resetInputs(); }));
     // Key preview: the dialog sees every character before the box that has the focus.
@@ -121,7 +120,7 @@ OrificeDialogResult OrificeDialog::result() const
 
 void OrificeDialog::enterInput(QWidget* box)
 {
-    platform::SetColor(static_cast<QLineEdit*>(box), colours::Yellow);
+    platform::SetColor(static_cast<QLineEdit*>(box), platform::colours::Yellow);
 }
 
 void OrificeDialog::leaveInput(QWidget* box)
@@ -172,7 +171,7 @@ void OrificeDialog::closeEvent(QCloseEvent* event)
         if (!platform::Guarded([this, box] { leaveInput(box); }))
             clearResult(false);
     }
-    platform::Form::closeEvent(event);
+    platform::FixedSizeDialog::closeEvent(event);
 }
 
 bool OrificeDialog::inputsAsRead() const
@@ -220,7 +219,7 @@ float OrificeDialog::computeBore() const
 
 void OrificeDialog::clearSketch()
 {
-    platform::Canvas& c = ui_.sketchBox->canvas();
+    platform::PixelCanvas& c = ui_.sketchBox->canvas();
     c.setPenMode(platform::PenMode::Copy);
     c.setBrushColor(Qt::white);
     c.fillRect(0, 0, 96, 96);
@@ -229,7 +228,7 @@ void OrificeDialog::clearSketch()
 
 void OrificeDialog::drawSketch(float bore, float diameter)
 {
-    platform::Canvas& c = ui_.sketchBox->canvas();
+    platform::PixelCanvas& c = ui_.sketchBox->canvas();
     c.setPenMode(platform::PenMode::Copy);
     c.setPenColor(Qt::black);
     c.setPenStyle(platform::PenStyle::Solid);

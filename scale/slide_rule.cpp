@@ -9,6 +9,8 @@
 
 namespace scale {
 
+namespace colours = platform::colours;
+
 // The ticks of a row: n = i · 10^j for j = 0 … lastDecade and i = firstI … lastI; the label shows
 // n / labelDivisor; x = rounded((log10 n − shift) · s − o).
 struct SlideRule::RowTicks {
@@ -19,7 +21,10 @@ struct SlideRule::RowTicks {
     int labelDivisor;
 };
 
-SlideRule::SlideRule(platform::Canvas& scales, platform::Canvas& strip) : scales_(scales), strip_(strip) {}
+SlideRule::SlideRule(platform::PixelCanvas& scales, platform::PixelCanvas& strip)
+    : scales_(scales), strip_(strip)
+{
+}
 
 void SlideRule::drawScales(const hydraulics::FlowState& state, bool unitsM3h)
 {

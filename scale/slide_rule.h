@@ -4,7 +4,7 @@
 #pragma once
 
 #include "hydraulics/flow_model.h"
-#include "platform/canvas.h"
+#include "platform/pixel_canvas.h"
 #include "scale/geometry.h"
 
 #include <QHash>
@@ -20,7 +20,7 @@ namespace scale {
 class SlideRule {
 public:
     // `scales` is the white scale box (520 × 70), `strip` the grey thumb strip (520 × 16) above it.
-    SlideRule(platform::Canvas& scales, platform::Canvas& strip);
+    SlideRule(platform::PixelCanvas& scales, platform::PixelCanvas& strip);
 
     int DecadeWidth = 250;
     int ScaleHeight = 70;
@@ -58,8 +58,8 @@ private:
     const QImage& thumb();
     const QString& labelText(int n, int divisor);
 
-    platform::Canvas& scales_;
-    platform::Canvas& strip_;
+    platform::PixelCanvas& scales_;
+    platform::PixelCanvas& strip_;
     QImage thumb_;
     // The label texts of the rows, written with the decimal separator in force when they were made.
     QHash<int, QString> labels_;

@@ -10,10 +10,10 @@
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
 #include "platform/copy_command.h"
+#include "platform/glyph_button.h"
 #include "platform/help_viewer.h"
 #include "platform/key_hint.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/toggle_button.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -78,7 +78,7 @@ TEST_F(KeyboardTest, AKeyActsLikeTheClickOnItsButton)
     EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
     EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 9.0f);
     EXPECT_EQ(flowEdit->text().trimmed(), QStringLiteral("2,50"));
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("l/s"));
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("l/s"));
     press("F7");
     EXPECT_TRUE(mainWindow->flowInCubicMetresPerHour());
 }
@@ -95,7 +95,7 @@ TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
     press("F2");
     struct Case {
         const char* key;
-        platform::SpeedButton* button;
+        platform::GlyphButton* button;
         float flow;
     };
     const Case cases[] = {

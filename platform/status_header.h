@@ -1,5 +1,6 @@
-// A header of two sections: section 0 is as wide as its text plus 8 pixels, section 1 fills the rest.
-// Sections cannot be resized by the user.
+// The status header along the bottom of the main window: two raised sections on the button face, section 0
+// as wide as its text plus 8 pixels, section 1 filling the rest. The user cannot resize them. Assistive
+// technology hears it as a status bar named by its texts (platform/accessible).
 #pragma once
 
 #include <QString>
@@ -7,10 +8,10 @@
 
 namespace platform {
 
-class Header : public QWidget {
+class StatusHeader : public QWidget {
     Q_OBJECT
 public:
-    explicit Header(QWidget* parent = nullptr);
+    explicit StatusHeader(QWidget* parent = nullptr);
 
     QString sectionText(int section) const;
     void setSectionText(int section, const QString& text);

@@ -1,24 +1,24 @@
-#include "platform/header.h"
+#include "platform/status_header.h"
 
 #include "platform/accessible.h"
-#include "platform/panel.h"
+#include "platform/line_frame.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace platform {
 
-Header::Header(QWidget* parent) : QWidget(parent)
+StatusHeader::StatusHeader(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
-QString Header::sectionText(int section) const
+QString StatusHeader::sectionText(int section) const
 {
     return section == 0 || section == 1 ? texts_[section] : QString();
 }
 
-void Header::setSectionText(int section, const QString& text)
+void StatusHeader::setSectionText(int section, const QString& text)
 {
     if (section != 0 && section != 1)
         return;
@@ -31,14 +31,14 @@ void Header::setSectionText(int section, const QString& text)
         AnnounceNameChange(this); // a screen reader hears the header by its warning
 }
 
-int Header::sectionWidth(int section) const
+int StatusHeader::sectionWidth(int section) const
 {
     if (section == 0)
         return firstWidth_;
     return section == 1 ? std::max(0, width() - firstWidth_) : 0;
 }
 
-void Header::paintEvent(QPaintEvent*)
+void StatusHeader::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Button));
@@ -48,7 +48,7 @@ void Header::paintEvent(QPaintEvent*)
     for (const QRect& r : {first, second}) {
         if (r.width() <= 0)
             continue;
-        DrawBevel(p, r, Bevel::Raised);
+        DrawBevel(p, r, Relief::Raised);
         p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    r == first ? texts_[0] : texts_[1]);
     }

@@ -114,6 +114,8 @@ TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
 {
     QAccessibleInterface* toggle = Accessible(unitToggle);
     EXPECT_EQ(toggle->role(), QAccessible::Button);
+    EXPECT_TRUE(toggle->state().checkable);
+    EXPECT_FALSE(toggle->state().checked); // m³/h
     EXPECT_EQ(Name(unitToggle), QStringLiteral("Förderstrom m³/h"));
     EXPECT_EQ(Description(unitToggle), QStringLiteral("F7"));
     ASSERT_NE(toggle->actionInterface(), nullptr);
@@ -123,6 +125,7 @@ TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
     // Pressing it through assistive technology is a click: the unit changes and the flow box follows.
     toggle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_TRUE(toggle->state().checked); // l/s
     EXPECT_EQ(Name(unitToggle), QStringLiteral("Förderstrom l/s"));
     EXPECT_EQ(Description(flowEdit), QStringLiteral("l/s"));
     EXPECT_EQ(Value(flowEdit).trimmed(), QStringLiteral("1,96"));
@@ -133,6 +136,15 @@ TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
     i18n::ApplyLanguage(3);
     EXPECT_EQ(Name(unitToggle), QStringLiteral("Расход м3/ч"));
     EXPECT_EQ(Description(flowEdit), QStringLiteral("м3/ч"));
+}
+
+// A screen reader hears the main window as a frame (Orca's "frame") and each dialog as a dialog.
+TEST_F(WindowTest, MainWindowIsAFrameAndTheDialogsAreDialogs)
+{
+    EXPECT_EQ(Accessible(mainWindow)->role(), QAccessible::Window);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             windows->orificeDialog(), windows->loadUnitDialog(), windows->languageDialog()})
+        EXPECT_EQ(Accessible(dialog)->role(), QAccessible::Dialog) << dialog->objectName().toStdString();
 }
 
 TEST_F(AccessibilityTest, HeadLossDropsPer100mWhileALengthIsGiven)

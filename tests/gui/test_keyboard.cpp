@@ -156,6 +156,32 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
     EXPECT_EQ(i18n::State().LanguageBase, 12000);
 }
 
+// No window has a cancel button: Escape closes no dialog, wherever its focus is, and not the main window.
+TEST_F(KeyboardTest, EscapeClosesNoWindow)
+{
+    const struct {
+        const char* openKey;
+        QWidget* dialog;
+        const char* closeKey;
+    } dialogs[] = {
+        {"F4", windows->orificeDialog(), "F4"},
+        {"F5", windows->loadUnitDialog(), "F5"},
+        {"F6", windows->languageDialog(), "Alt+O"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.openKey);
+        runDialog(
+            d.openKey, d.dialog,
+            [&] {
+                press("Escape");
+                EXPECT_TRUE(d.dialog->isVisible());
+            },
+            d.closeKey);
+    }
+    press("Escape");
+    EXPECT_TRUE(mainWindow->isVisible());
+}
+
 TEST_F(KeyboardTest, F8TakesTheFocusToTheViscosityBoxAndAltXQuits)
 {
     clickInto(diameterEdit);

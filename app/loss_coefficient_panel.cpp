@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-LossCoefficientPanel::LossCoefficientPanel(QWidget* parent) : QFrame(parent)
+LossCoefficientPanel::LossCoefficientPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Panel2"));
     setGeometry(0, 22, 175, 51);

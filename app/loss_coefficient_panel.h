@@ -4,7 +4,7 @@
 // their texts at rest.
 #pragma once
 
-#include <QFrame>
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -13,8 +13,8 @@ namespace platform {
 class GlyphButton;
 }
 
-// A frame on the button face, without lines of its own.
-class LossCoefficientPanel : public QFrame {
+// A plain container on the button face, without lines of its own.
+class LossCoefficientPanel : public QWidget {
     Q_OBJECT
 public:
     explicit LossCoefficientPanel(QWidget* parent = nullptr);

@@ -186,12 +186,14 @@ void MainWindow::createControls()
 
 void MainWindow::createToolBar()
 {
-    // A raised frame on the button face; it takes the focus only when the program gives it.
-    ui_.toolBar = new platform::LineFrame(QFrame::Panel | QFrame::Raised, this);
+    // The buttons on the button face in a raised frame. The bar takes the focus only when the program gives
+    // it; a screen reader hears nothing of it then, as of any plain container.
+    ui_.toolBar = new QWidget(this);
     ui_.toolBar->setObjectName(QStringLiteral("Panel1"));
     ui_.toolBar->setBackgroundRole(QPalette::Button);
     ui_.toolBar->setAutoFillBackground(true);
     ui_.toolBar->setGeometry(0, 0, 558, 22);
+    platform::MakeLineFrame(ui_.toolBar, nullptr, QFrame::Panel | QFrame::Raised, ui_.toolBar->rect());
     struct Tool {
         platform::GlyphButton*& button;
         const char* name;

@@ -94,7 +94,7 @@ public:
         platform::StatusHeader* statusHeader = nullptr;          // Header1
         platform::ToggleButton* unitToggle = nullptr;            // Btn1
         platform::LineFrame* unitToggleFrame = nullptr;          // Shape2
-        platform::LineFrame* toolBar = nullptr;                  // Panel1
+        QWidget* toolBar = nullptr;                              // Panel1
         platform::GlyphButton* exitButton = nullptr;             // BtnExit
         platform::GlyphButton* openPartialFlowsButton = nullptr; // BtnMulti
         platform::GlyphButton* helpButton = nullptr;             // BtnHelp

@@ -68,7 +68,8 @@ GlyphButton* MakeGlyphButton(QWidget* parent, const char* name, int tag, const Q
 LineFrame* MakeLineFrame(QWidget* parent, const char* name, int style, const QRect& rect)
 {
     auto* frame = new LineFrame(style, parent);
-    frame->setObjectName(QString::fromLatin1(name));
+    if (name)
+        frame->setObjectName(QString::fromLatin1(name));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setGeometry(rect);
     return frame;

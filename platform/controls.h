@@ -27,8 +27,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& rect, const 
 NumberReadout* MakeReadout(QWidget* parent, const char* name, const QRect& rect, const QString& text);
 // A picture button that takes no focus; the tag binds its hint.
 GlyphButton* MakeGlyphButton(QWidget* parent, const char* name, int tag, const QRect& rect);
-// A frame of lines (QFrame shape and shadow, LineFrame) around other controls; mouse events pass through it
-// to what lies beneath.
+// A frame of lines (QFrame shape and shadow, LineFrame) around other controls, its control name null where
+// it has none; mouse events pass through it to what lies beneath.
 LineFrame* MakeLineFrame(QWidget* parent, const char* name, int style, const QRect& rect);
 
 } // namespace platform

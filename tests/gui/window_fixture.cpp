@@ -62,7 +62,7 @@ void WindowTest::SetUp()
     ASSERT_EQ(slideRule->thumbStrip(), thumbStrip);
     statusHeader = find<platform::StatusHeader>(mainWindow, "Header1");
     unitToggle = find<platform::ToggleButton>(mainWindow, "Btn1");
-    toolBar = find<platform::LineFrame>(mainWindow, "Panel1");
+    toolBar = find<QWidget>(mainWindow, "Panel1");
     zetaPanel = find<LossCoefficientPanel>(mainWindow, "Panel2");
     exitButton = find<platform::GlyphButton>(mainWindow, "BtnExit");
     openPartialFlowsButton = find<platform::GlyphButton>(mainWindow, "BtnMulti");

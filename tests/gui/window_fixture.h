@@ -105,7 +105,7 @@ protected:
     QWidget* thumbStrip = nullptr;                            // PaintBox2
     platform::StatusHeader* statusHeader = nullptr;           // Header1
     platform::ToggleButton* unitToggle = nullptr;             // Btn1
-    platform::LineFrame* toolBar = nullptr;                   // Panel1
+    QWidget* toolBar = nullptr;                               // Panel1
     LossCoefficientPanel* zetaPanel = nullptr;                // Panel2
     platform::GlyphButton* exitButton = nullptr;              // BtnExit
     platform::GlyphButton* openPartialFlowsButton = nullptr;  // BtnMulti

@@ -95,6 +95,20 @@ public:
         return QAccessibleWidget::actionNames();
     }
 
+    // A status bar is heard by its name, its texts; the labels that show them are not heard again.
+    int childCount() const override
+    {
+        return kind_ == AccessibleKind::Status ? 0 : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        return kind_ == AccessibleKind::Status ? nullptr : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return kind_ == AccessibleKind::Status ? -1 : QAccessibleWidget::indexOfChild(child);
+    }
+
     // A checkable button tells whether it is checked (the flow-unit toggle: checked in l/s).
     QAccessible::State state() const override
     {

@@ -1,10 +1,14 @@
-// The status header along the bottom of the main window: two raised sections on the button face, section 0
-// as wide as its text plus 8 pixels, section 1 filling the rest. The user cannot resize them. Assistive
-// technology hears it as a status bar named by its texts (platform/accessible).
+// The status header along the bottom of the main window: two raised sections on the button face, each a
+// label, section 0 as wide as its text plus 8 pixels, section 1 filling the rest. The user cannot resize
+// them. Assistive technology hears it as a status bar named by its texts (platform/accessible).
 #pragma once
 
 #include <QString>
 #include <QWidget>
+
+#include <array>
+
+class QLabel;
 
 namespace platform {
 
@@ -19,9 +23,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QString texts_[2];
+    QRect sectionRect(int section) const;
+    void placeSections();
+
+    std::array<QLabel*, 2> sections_{};
     int firstWidth_ = 0;
 };
 

@@ -160,6 +160,7 @@ TEST_F(AccessibilityTest, StatusHeaderIsReadWithItsWarning)
     QAccessibleInterface* header = Accessible(statusHeader);
     EXPECT_EQ(header->role(), QAccessible::StatusBar);
     EXPECT_EQ(header->text(QAccessible::Name), QString());
+    EXPECT_EQ(header->childCount(), 0); // its texts are heard once, as its name
 
     clickInto(viscosityEdit);
     typeInto(viscosityEdit, QStringLiteral("10")); // Re 5 000: inaccurate

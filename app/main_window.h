@@ -10,10 +10,10 @@
 
 #include "hydraulics/flow_model.h"
 #include "hydraulics/flow_unit.h"
-#include "platform/form.h"
 #include "platform/key_hint.h"
 
 #include <QList>
+#include <QMainWindow>
 #include <QStringList>
 
 #include <functional>
@@ -28,25 +28,28 @@ class LossCoefficientPanel;
 class PartialFlowBar;
 
 namespace platform {
-class BevelFrame;
+class FixedSizeWindow;
 class FocusTracker;
-class Header;
-class Image;
-class Panel;
-class Shape;
-class SpeedButton;
-class SpinButton;
+class GlyphButton;
+class LineFrame;
+class StatusHeader;
+class ToggleButton;
+class UpDownButtons;
 } // namespace platform
 
 namespace scale {
 class SlideRuleWidget;
 }
 
-class MainWindow : public platform::Form {
+// A frame window of a fixed size (platform::FixedSizeWindow); closing it ends the program.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Places the window in the middle of its screen, now and whenever it is shown.
+    void centerOnScreen();
 
     // Where the side dialogs the tool bar opens come from: each call gives the same dialog, made at the
     // first call. Set once the window set exists; until then there is none.
@@ -87,33 +90,33 @@ public:
         QLabel* velocityLabel = nullptr;                         // Label6
         QLabel* velocityReadout = nullptr;                       // Lbv
         QLabel* headLossLabel = nullptr;                         // Label7
-        platform::SpinButton* roughnessSpin = nullptr;           // SpinButton1
+        platform::UpDownButtons* roughnessSpin = nullptr;        // SpinButton1
         QLabel* roughnessReadout = nullptr;                      // Lbk
-        platform::BevelFrame* roughnessBevel = nullptr;          // Bevel1
-        platform::Shape* roughnessFrame = nullptr;               // Shape1
+        platform::LineFrame* roughnessBevel = nullptr;           // Bevel1
+        platform::LineFrame* roughnessFrame = nullptr;           // Shape1
         QLabel* diameterUnit = nullptr;                          // Label8
         QLabel* velocityUnit = nullptr;                          // Label10
         QLabel* headLossUnit = nullptr;                          // Label11
         QLabel* viscosityUnit = nullptr;                         // Label12
         scale::SlideRuleWidget* slideRule = nullptr;             // PaintBox2 over PaintBox1
-        platform::Header* statusHeader = nullptr;                // Header1
-        platform::Panel* unitToggle = nullptr;                   // Btn1
-        platform::Shape* unitToggleFrame = nullptr;              // Shape2
-        platform::Panel* toolBar = nullptr;                      // Panel1
-        platform::SpeedButton* exitButton = nullptr;             // BtnExit
-        platform::SpeedButton* openPartialFlowsButton = nullptr; // BtnMulti
-        platform::SpeedButton* helpButton = nullptr;             // BtnHelp
+        platform::StatusHeader* statusHeader = nullptr;          // Header1
+        platform::ToggleButton* unitToggle = nullptr;            // Btn1
+        platform::LineFrame* unitToggleFrame = nullptr;          // Shape2
+        QWidget* toolBar = nullptr;                              // Panel1
+        platform::GlyphButton* exitButton = nullptr;             // BtnExit
+        platform::GlyphButton* openPartialFlowsButton = nullptr; // BtnMulti
+        platform::GlyphButton* helpButton = nullptr;             // BtnHelp
         // Bevel3 with the buttons A … L, Label9 and the close arrow SpeedButton1.
         PartialFlowBar* partialFlowBar = nullptr;
         LossCoefficientPanel* zetaPanel = nullptr;            // Panel2, with Label15, Label13, Label14
         QLineEdit* zetaEdit = nullptr;                        // EZeta, the panel's
         QLineEdit* lengthEdit = nullptr;                      // ELaen, the panel's
-        platform::SpeedButton* openZetaPanelButton = nullptr; // BtnZeta
-        platform::BevelFrame* scaleBevel = nullptr;           // Bevel2
-        platform::SpeedButton* orificeButton = nullptr;       // BtnBlende
-        platform::SpeedButton* loadUnitButton = nullptr;      // BtnBW
-        platform::Image* thumbPicture = nullptr;              // Image1
-        platform::SpeedButton* languageButton = nullptr;      // SpeedButton3
+        platform::GlyphButton* openZetaPanelButton = nullptr; // BtnZeta
+        platform::LineFrame* scaleBevel = nullptr;            // Bevel2
+        platform::GlyphButton* orificeButton = nullptr;       // BtnBlende
+        platform::GlyphButton* loadUnitButton = nullptr;      // BtnBW
+        QLabel* thumbPicture = nullptr;                       // Image1
+        platform::GlyphButton* languageButton = nullptr;      // SpeedButton3
     };
 
 protected:
@@ -169,6 +172,7 @@ private:
     void startDrag();
     void dragTo(float velocity, int x);
 
+    platform::FixedSizeWindow* fixedSize_;
     Ui ui_;
     hydraulics::FlowState flowState_;
     hydraulics::FlowUnit flowUnit_ = hydraulics::FlowUnit::CubicMetresPerHour;

@@ -9,9 +9,8 @@
 #include "dialogs/orifice_dialog.h"
 #include "i18n/calculation_text.h"
 #include "i18n/i18n.h"
-#include "platform/header.h"
 #include "platform/help_viewer.h"
-#include "platform/panel.h"
+#include "platform/status_header.h"
 
 #include <QApplication>
 #include <QLabel>

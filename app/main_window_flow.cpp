@@ -8,12 +8,11 @@
 #include "app/partial_flows.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
-#include "platform/colour.h"
 #include "platform/colours.h"
-#include "platform/header.h"
+#include "platform/glyph_button.h"
+#include "platform/line_frame.h"
 #include "platform/message_box.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/status_header.h"
 #include "platform/text_room.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule_widget.h"
@@ -95,12 +94,12 @@ void MainWindow::showReynoldsWarning(std::optional<double> reynolds)
         ui_.statusHeader->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Inaccurate:
-        platform::SetColor(ui_.headLossReadout, colours::Fuchsia);
+        platform::SetColor(ui_.headLossReadout, platform::colours::Fuchsia);
         ui_.statusHeader->setSectionText(0, i18n::LoadText(base + TextId::InaccurateWarning));
         ui_.statusHeader->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Unusable:
-        platform::SetColor(ui_.headLossReadout, colours::Red);
+        platform::SetColor(ui_.headLossReadout, platform::colours::Red);
         ui_.statusHeader->setSectionText(0, i18n::LoadText(base + TextId::UnusableWarning));
         ui_.statusHeader->setSectionText(1, scale::ReynoldsText(*reynolds));
         break;

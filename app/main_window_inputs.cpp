@@ -6,16 +6,15 @@
 #include "app/partial_flow_bar.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
-#include "platform/colour.h"
 #include "platform/colours.h"
 #include "platform/focus_tracker.h"
 #include "platform/key_filter.h"
+#include "platform/line_frame.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
 #include "platform/tag.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 #include "scale/slide_rule_widget.h"
 
 #include <QLabel>
@@ -82,7 +81,7 @@ QChar MainWindow::filterInputKey(QWidget* sender, QChar key)
 
 void MainWindow::enterInput(QWidget* sender)
 {
-    platform::SetColor(markOf(sender), colours::Yellow);
+    platform::SetColor(markOf(sender), platform::colours::Yellow);
 }
 
 bool MainWindow::leaveInput(QWidget* sender)
@@ -161,15 +160,12 @@ void MainWindow::toggleFlowUnit()
         Qt::OtherFocusReason); // an input in progress is left first, in the unit still in force
     if (flowUnit_ == hydraulics::FlowUnit::CubicMetresPerHour) {
         flowUnit_ = hydraulics::FlowUnit::LitresPerSecond;
-        ui_.unitToggle->setOuterBevel(platform::Bevel::Lowered);
-        ui_.unitToggle->setColor(colours::Aqua);
         platform::SetTag(ui_.unitToggle, Tag::FlowUnitLitres);
     } else {
         flowUnit_ = hydraulics::FlowUnit::CubicMetresPerHour;
-        ui_.unitToggle->setOuterBevel(platform::Bevel::Raised);
-        ui_.unitToggle->setColor(palette().color(QPalette::Button));
         platform::SetTag(ui_.unitToggle, Tag::FlowUnitM3h);
     }
+    ui_.unitToggle->setChecked(flowUnit_ == hydraulics::FlowUnit::LitresPerSecond);
     i18n::ApplyComponentText(i18n::LanguageBase(), ui_.unitToggle);
     redrawScales();
     writeReadouts();

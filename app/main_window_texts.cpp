@@ -9,11 +9,11 @@
 #include "app/partial_flows.h"
 #include "i18n/i18n.h"
 #include "platform/accessible.h"
-#include "platform/header.h"
+#include "platform/status_header.h"
 #include "platform/key_hint.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
+#include "platform/toggle_button.h"
+#include "platform/glyph_button.h"
+#include "platform/up_down_buttons.h"
 #include "scale/slide_rule_widget.h"
 
 #include <QEvent>
@@ -60,9 +60,9 @@ void MainWindow::installKeys()
 {
     platform::AssignKeys(keyCommands());
     // The flow box's unit is the toggle's caption; the spin button is heard with the roughness it sets.
-    connect(ui_.unitToggle, &platform::Panel::captionChanged, ui_.flowEdit,
+    connect(ui_.unitToggle, &platform::ToggleButton::captionChanged, ui_.flowEdit,
             [this](const QString& unit) { ui_.flowEdit->setAccessibleDescription(unit); });
-    for (auto signal : {&platform::SpinButton::upClicked, &platform::SpinButton::downClicked}) {
+    for (auto signal : {&platform::UpDownButtons::upClicked, &platform::UpDownButtons::downClicked}) {
         connect(ui_.roughnessSpin, signal, ui_.roughnessSpin,
                 [this] { platform::AnnounceNameChange(ui_.roughnessSpin); });
     }
@@ -72,7 +72,7 @@ void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         writeTexts();
-    platform::Form::changeEvent(event);
+    QMainWindow::changeEvent(event);
 }
 
 // The texts of the tagged controls, then what a screen reader hears, which reads them.
@@ -85,7 +85,7 @@ void MainWindow::writeTexts()
     LossCoefficientPanel* panel = ui_.zetaPanel;
     platform::NameInputs({
         {ui_.diameterEdit, ui_.diameterLabel, ui_.diameterUnit->text()},
-        {ui_.flowEdit, ui_.flowLabel, ui_.unitToggle->caption()},
+        {ui_.flowEdit, ui_.flowLabel, ui_.unitToggle->text()},
         {ui_.viscosityEdit, ui_.viscosityLabel, ui_.viscosityUnit->text()},
         {ui_.zetaEdit, panel->zetaLabel(), {}},
         {ui_.lengthEdit, panel->lengthLabel(), panel->lengthUnit()->text()},

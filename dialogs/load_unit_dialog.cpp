@@ -8,12 +8,12 @@
 #include "platform/controls.h"
 #include "platform/copy_command.h"
 #include "platform/fonts.h"
+#include "platform/glyph_button.h"
 #include "platform/glyphs.h"
 #include "platform/guard.h"
 #include "platform/key_filter.h"
+#include "platform/number_readout.h"
 #include "platform/number_text.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
 #include "platform/string_grid.h"
 #include "platform/tag.h"
 
@@ -29,7 +29,7 @@ constexpr int GridRows = 18; // heading, sixteen fixtures, sum
 
 } // namespace
 
-LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::Form(parent)
+LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::FixedSizeDialog(parent)
 {
     setObjectName(QStringLiteral("FBelW"));
     platform::SetTag(this, Tag::LoadUnitDialog);
@@ -51,7 +51,7 @@ void LoadUnitDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         writeTexts();
-    platform::Form::changeEvent(event);
+    platform::FixedSizeDialog::changeEvent(event);
 }
 
 // The texts of the tagged controls and of the grid, then what a screen reader hears: the grid, the preset
@@ -105,8 +105,8 @@ void LoadUnitDialog::createControls()
     ui_.cubicMetresPerHourUnit = platform::MakeLabel(this, "Label5", Tag::FlowUnitM3h, QPoint(214, 361));
 
     ui_.closeButton =
-        platform::MakeSpeedButton(this, "BtnClose", Tag::LoadUnitCloseButton, {248, 357, 20, 20});
-    ui_.closeButton->setGlyph(glyphs::Door(), 2);
+        platform::MakeGlyphButton(this, "BtnClose", Tag::LoadUnitCloseButton, {248, 357, 20, 20});
+    ui_.closeButton->setGlyph(platform::glyphs::Door(), 2);
 
     setTabOrder(ui_.dwellingTypeList, ui_.loadUnitGrid);
     setTabOrder(ui_.loadUnitGrid, ui_.dwellingCountEdit);
@@ -115,7 +115,7 @@ void LoadUnitDialog::createControls()
 void LoadUnitDialog::connectHandlers()
 {
     using platform::Guarded;
-    connect(this, &platform::Form::shown, this, [this] { Guarded([this] { onShown(); }); });
+    connect(this, &platform::FixedSizeDialog::shown, this, [this] { Guarded([this] { onShown(); }); });
     // activated: only a pick by the user, not the selection set by onShown or by a language switch.
     connect(ui_.dwellingTypeList, &QComboBox::activated, this,
             [this] { Guarded([this] { onDwellingTypeChosen(); }); });

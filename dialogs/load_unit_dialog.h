@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dialogs/load_unit_dialog_calc.h"
-#include "platform/form.h"
+#include "platform/fixed_size_dialog.h"
 #include "platform/key_hint.h"
 
 #include <QList>
@@ -17,8 +17,8 @@ class QLabel;
 class QLineEdit;
 
 namespace platform {
-class SpeedButton;
-class StaticText;
+class GlyphButton;
+class NumberReadout;
 class StringGrid;
 } // namespace platform
 
@@ -29,7 +29,7 @@ struct LoadUnitDemand {
     QString cubicMetresPerHour;
 };
 
-class LoadUnitDialog : public platform::Form {
+class LoadUnitDialog : public platform::FixedSizeDialog {
     Q_OBJECT
 public:
     explicit LoadUnitDialog(QWidget* parent);
@@ -45,17 +45,17 @@ protected:
 private:
     // Controls, in layout order; the objectName of each in its comment.
     struct Ui {
-        QComboBox* dwellingTypeList = nullptr;                     // ComboBox1: flat or house preset
-        QLabel* gridHeading = nullptr;                             // Label3
-        platform::StringGrid* loadUnitGrid = nullptr;              // StringGrid1
-        QLabel* dwellingCountLabel = nullptr;                      // Label1
-        QLineEdit* dwellingCountEdit = nullptr;                    // Einheiten
-        QLabel* demandLabel = nullptr;                             // Label2
-        platform::StaticText* litresPerSecondReadout = nullptr;    // L_S
-        QLabel* litresPerSecondUnit = nullptr;                     // Label4
-        platform::StaticText* cubicMetresPerHourReadout = nullptr; // m3_h
-        QLabel* cubicMetresPerHourUnit = nullptr;                  // Label5
-        platform::SpeedButton* closeButton = nullptr;              // BtnClose
+        QComboBox* dwellingTypeList = nullptr;                        // ComboBox1: flat or house preset
+        QLabel* gridHeading = nullptr;                                // Label3
+        platform::StringGrid* loadUnitGrid = nullptr;                 // StringGrid1
+        QLabel* dwellingCountLabel = nullptr;                         // Label1
+        QLineEdit* dwellingCountEdit = nullptr;                       // Einheiten
+        QLabel* demandLabel = nullptr;                                // Label2
+        platform::NumberReadout* litresPerSecondReadout = nullptr;    // L_S
+        QLabel* litresPerSecondUnit = nullptr;                        // Label4
+        platform::NumberReadout* cubicMetresPerHourReadout = nullptr; // m3_h
+        QLabel* cubicMetresPerHourUnit = nullptr;                     // Label5
+        platform::GlyphButton* closeButton = nullptr;                 // BtnClose
     };
 
     // Handlers.

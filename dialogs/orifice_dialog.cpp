@@ -7,21 +7,20 @@
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
 #include "platform/accessible.h"
-#include "platform/canvas.h"
-#include "platform/colour.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/copy_command.h"
 #include "platform/focus_tracker.h"
 #include "platform/fonts.h"
+#include "platform/glyph_button.h"
 #include "platform/glyphs.h"
 #include "platform/guard.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
+#include "platform/number_readout.h"
 #include "platform/number_text.h"
-#include "platform/paint_box.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/pixel_canvas.h"
+#include "platform/sketch_box.h"
 #include "platform/tag.h"
 
 #include <QCloseEvent>
@@ -29,7 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-OrificeDialog::OrificeDialog(QWidget* parent) : platform::Form(parent)
+OrificeDialog::OrificeDialog(QWidget* parent) : platform::FixedSizeDialog(parent)
 {
     setObjectName(QStringLiteral("FBlende"));
     platform::SetTag(this, Tag::OrificeDialog);
@@ -51,7 +50,7 @@ void OrificeDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         writeTexts();
-    platform::Form::changeEvent(event);
+    platform::FixedSizeDialog::changeEvent(event);
 }
 
 // The texts of the tagged controls, then what a screen reader hears: a box by its caption and unit, a readout
@@ -94,7 +93,7 @@ void OrificeDialog::createControls()
     ui_.headLossEdit = edit("EDH", 52);
     ui_.boreReadout = readout("STD", 77, QString());
     ui_.zetaReadout = readout("STzeta", 100, QStringLiteral("0 "));
-    ui_.sketchBox = new platform::PaintBox(this, Qt::white);
+    ui_.sketchBox = new platform::SketchBox(this, Qt::white);
     ui_.sketchBox->setObjectName(QStringLiteral("PaintBox1"));
     ui_.sketchBox->setGeometry(149, 22, 96, 96);
     ui_.sketchBox->canvas().setFont(font());
@@ -104,11 +103,11 @@ void OrificeDialog::createControls()
     ui_.boreLabel = label("LbBlende", Tag::OrificeBoreLabel, 78);
     ui_.zetaLabel = label("LbZeta", Tag::OrificeZetaLabel, 102);
     ui_.closeButton =
-        platform::MakeSpeedButton(this, "SpeedButton1", Tag::OrificeCloseButton, {227, 0, 20, 20});
-    ui_.closeButton->setGlyph(glyphs::Door(), 1);
+        platform::MakeGlyphButton(this, "SpeedButton1", Tag::OrificeCloseButton, {227, 0, 20, 20});
+    ui_.closeButton->setGlyph(platform::glyphs::Door(), 1);
     ui_.resetButton =
-        platform::MakeSpeedButton(this, "SpeedButton2", Tag::OrificeResetButton, {206, 0, 20, 20});
-    ui_.resetButton->setGlyph(glyphs::Reset(), 1);
+        platform::MakeGlyphButton(this, "SpeedButton2", Tag::OrificeResetButton, {206, 0, 20, 20});
+    ui_.resetButton->setGlyph(platform::glyphs::Reset(), 1);
     setTabOrder(ui_.flowEdit, ui_.diameterEdit);
     setTabOrder(ui_.diameterEdit, ui_.headLossEdit);
 }
@@ -116,7 +115,7 @@ void OrificeDialog::createControls()
 void OrificeDialog::connectHandlers()
 {
     auto guard = [](auto handler) { return [handler] { platform::Guarded(handler); }; };
-    connect(this, &platform::Form::shown, this, guard([this] { onShown(); }));
+    connect(this, &platform::FixedSizeDialog::shown, this, guard([this] { onShown(); }));
     connect(ui_.closeButton, &QToolButton::clicked, this, guard([this] { close(); }));
     connect(ui_.resetButton, &QToolButton::clicked, this, guard([this] { resetInputs(); }));
     // Key preview: the dialog sees every character before the box that has the focus.
@@ -159,7 +158,7 @@ OrificeDialogResult OrificeDialog::result() const
 
 void OrificeDialog::enterInput(QWidget* box)
 {
-    platform::SetColor(static_cast<QLineEdit*>(box), colours::Yellow);
+    platform::SetColor(static_cast<QLineEdit*>(box), platform::colours::Yellow);
 }
 
 void OrificeDialog::leaveInput(QWidget* box)
@@ -210,7 +209,7 @@ void OrificeDialog::closeEvent(QCloseEvent* event)
         if (!platform::Guarded([this, box] { leaveInput(box); }))
             clearResult();
     }
-    platform::Form::closeEvent(event);
+    platform::FixedSizeDialog::closeEvent(event);
 }
 
 bool OrificeDialog::inputsAsRead() const
@@ -264,7 +263,7 @@ float OrificeDialog::computeBore() const
 
 void OrificeDialog::clearSketch()
 {
-    platform::Canvas& c = ui_.sketchBox->canvas();
+    platform::PixelCanvas& c = ui_.sketchBox->canvas();
     c.setPenMode(platform::PenMode::Copy);
     c.setBrushColor(Qt::white);
     c.fillRect(0, 0, 96, 96);
@@ -273,7 +272,7 @@ void OrificeDialog::clearSketch()
 
 void OrificeDialog::drawSketch(float bore, float diameter)
 {
-    platform::Canvas& c = ui_.sketchBox->canvas();
+    platform::PixelCanvas& c = ui_.sketchBox->canvas();
     c.setPenMode(platform::PenMode::Copy);
     c.setPenColor(Qt::black);
     c.setPenStyle(platform::PenStyle::Solid);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "hydraulics/flow_unit.h"
-#include "platform/form.h"
+#include "platform/fixed_size_dialog.h"
 #include "platform/key_hint.h"
 
 #include <QList>
@@ -18,9 +18,9 @@ class QLineEdit;
 
 namespace platform {
 class FocusTracker;
-class PaintBox;
-class SpeedButton;
-class StaticText;
+class SketchBox;
+class GlyphButton;
+class NumberReadout;
 } // namespace platform
 
 // What the dialog starts from each time it is shown: the flow and the pipe diameter as the main window
@@ -39,7 +39,7 @@ struct OrificeDialogResult {
     QString diameterText;
 };
 
-class OrificeDialog : public platform::Form {
+class OrificeDialog : public platform::FixedSizeDialog {
     Q_OBJECT
 public:
     explicit OrificeDialog(QWidget* parent);
@@ -70,19 +70,19 @@ protected:
 private:
     // Controls, in layout order; the objectName of each in its comment.
     struct Ui {
-        QLineEdit* flowEdit = nullptr;                // EFStrom: Q in m³/h
-        QLineEdit* diameterEdit = nullptr;            // EDurchm: D in mm
-        QLineEdit* headLossEdit = nullptr;            // EDH: Δh in m
-        platform::StaticText* boreReadout = nullptr;  // STD
-        platform::StaticText* zetaReadout = nullptr;  // STzeta: ζ
-        platform::PaintBox* sketchBox = nullptr;      // PaintBox1
-        QLabel* flowLabel = nullptr;                  // LbFStrom
-        QLabel* diameterLabel = nullptr;              // LbDurchm
-        QLabel* headLossLabel = nullptr;              // LbDH
-        QLabel* boreLabel = nullptr;                  // LbBlende
-        QLabel* zetaLabel = nullptr;                  // LbZeta
-        platform::SpeedButton* closeButton = nullptr; // SpeedButton1
-        platform::SpeedButton* resetButton = nullptr; // SpeedButton2: puts 0 into the inputs
+        QLineEdit* flowEdit = nullptr;                  // EFStrom: Q in m³/h
+        QLineEdit* diameterEdit = nullptr;              // EDurchm: D in mm
+        QLineEdit* headLossEdit = nullptr;              // EDH: Δh in m
+        platform::NumberReadout* boreReadout = nullptr; // STD
+        platform::NumberReadout* zetaReadout = nullptr; // STzeta: ζ
+        platform::SketchBox* sketchBox = nullptr;       // PaintBox1
+        QLabel* flowLabel = nullptr;                    // LbFStrom
+        QLabel* diameterLabel = nullptr;                // LbDurchm
+        QLabel* headLossLabel = nullptr;                // LbDH
+        QLabel* boreLabel = nullptr;                    // LbBlende
+        QLabel* zetaLabel = nullptr;                    // LbZeta
+        platform::GlyphButton* closeButton = nullptr;   // SpeedButton1
+        platform::GlyphButton* resetButton = nullptr;   // SpeedButton2: puts 0 into the inputs
     };
 
     // Handlers.

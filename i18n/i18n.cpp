@@ -3,12 +3,11 @@
 #include "i18n/tags.h"
 #include "platform/copy_command.h"
 #include "platform/fonts.h"
-#include "platform/form.h"
+#include "platform/glyph_button.h"
 #include "platform/key_hint.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/number_readout.h"
 #include "platform/tag.h"
+#include "platform/toggle_button.h"
 #include "platform/user_language.h"
 
 #include <QApplication>
@@ -132,11 +131,11 @@ void ApplyComponentText(int base, QObject* component)
     const int tag = platform::Tag(control);
     const QString text = LoadText(base + tag);
     control->setToolTip(LoadText(base + tag + 1));
-    if (auto* window = qobject_cast<platform::Form*>(control)) {
-        window->setWindowTitle(text);
-        SetCharset(window);
+    if (control->isWindow()) {
+        control->setWindowTitle(text);
+        SetCharset(control);
     } else if (auto* label = qobject_cast<QLabel*>(control);
-               label && !qobject_cast<platform::StaticText*>(label)) {
+               label && !qobject_cast<platform::NumberReadout*>(label)) {
         label->setText(text);
         if (label->property("AutoSize").toBool())
             label->adjustSize();
@@ -144,11 +143,11 @@ void ApplyComponentText(int base, QObject* component)
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
         SetCharset(edit);
-    } else if (auto* panel = qobject_cast<platform::Panel*>(control)) {
-        panel->setCaption(text);
-        SetCharset(panel);
-    } else if (auto* button = qobject_cast<platform::SpeedButton*>(control)) {
-        button->setCaption(text);
+    } else if (auto* toggle = qobject_cast<platform::ToggleButton*>(control)) {
+        toggle->setCaption(text);
+        SetCharset(toggle);
+    } else if (auto* button = qobject_cast<platform::GlyphButton*>(control)) {
+        platform::SetCaptionKeepingKey(button, text);
         SetCharset(button);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->clear();

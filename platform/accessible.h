@@ -1,7 +1,8 @@
 // What assistive technology hears of the program's own widgets. A described widget is heard as
 // "<caption> <value> <units>", read afresh at every query, so a screen reader hears the velocity readout as
 // "Geschwindigk. 1,00 m/s" whatever it shows now; its kind gives its role (a readout is static text, the
-// flow-unit panel a button with a press action and its key, the status header a status bar).
+// flow-unit toggle a button with a press action, its key and whether it is checked, the status header a
+// status bar heard by its name alone).
 #pragma once
 
 #include <QList>

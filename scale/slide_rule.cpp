@@ -9,6 +9,8 @@
 
 namespace scale {
 
+namespace colours = platform::colours;
+
 // The ticks of a row: n = i · 10^j for j = 0 … lastDecade and i = firstI … lastI; the label shows
 // n / labelDivisor; x = rounded((log10 n − shift) · s − o).
 struct SlideRule::RowTicks {
@@ -19,7 +21,7 @@ struct SlideRule::RowTicks {
     int labelDivisor;
 };
 
-SlideRule::SlideRule(platform::Canvas& scales, platform::Canvas& strip, int decadeWidth, int scaleHeight)
+SlideRule::SlideRule(platform::PixelCanvas& scales, platform::PixelCanvas& strip, int decadeWidth, int scaleHeight)
     : scales_(scales), strip_(strip), decadeWidth_(decadeWidth), scaleHeight_(scaleHeight)
 {
 }

@@ -5,7 +5,7 @@
 
 #include "hydraulics/flow_model.h"
 #include "hydraulics/flow_unit.h"
-#include "platform/canvas.h"
+#include "platform/pixel_canvas.h"
 #include "scale/geometry.h"
 
 #include <QHash>
@@ -22,7 +22,7 @@ class SlideRule {
 public:
     // `scales` is the white scale box, `strip` the grey thumb strip above it. On the scales 0.1 m/s lies at
     // x = 10 and each decade of velocity is decadeWidth pixels wide; scaleHeight is the scale box's height.
-    SlideRule(platform::Canvas& scales, platform::Canvas& strip, int decadeWidth = 250, int scaleHeight = 70);
+    SlideRule(platform::PixelCanvas& scales, platform::PixelCanvas& strip, int decadeWidth = 250, int scaleHeight = 70);
 
     int decadeWidth() const { return decadeWidth_; }
     int scaleHeight() const { return scaleHeight_; }
@@ -63,8 +63,8 @@ private:
     const QImage& thumb();
     const QString& labelText(int n, int divisor);
 
-    platform::Canvas& scales_;
-    platform::Canvas& strip_;
+    platform::PixelCanvas& scales_;
+    platform::PixelCanvas& strip_;
     int decadeWidth_;
     int scaleHeight_;
     std::uint8_t lastLabelWidth_ = 0;

@@ -12,6 +12,8 @@
 
 namespace scale {
 
+namespace colours = platform::colours;
+
 namespace {
 
 constexpr int BoxWidth = 520;

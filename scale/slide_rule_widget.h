@@ -8,7 +8,7 @@
 
 #include "hydraulics/flow_model.h"
 #include "hydraulics/flow_unit.h"
-#include "platform/canvas.h"
+#include "platform/pixel_canvas.h"
 #include "scale/slide_rule.h"
 
 #include <QImage>
@@ -65,8 +65,8 @@ private:
 
     QWidget* thumbStrip_ = nullptr;
     QWidget* scaleBox_ = nullptr;
-    platform::Canvas shownScales_;
-    platform::Canvas strip_;
+    platform::PixelCanvas shownScales_;
+    platform::PixelCanvas strip_;
     SlideRule rule_;
     QImage cleanScales_; // the scales without the hairline, taken when scales() asks for them
     hydraulics::FlowState state_;

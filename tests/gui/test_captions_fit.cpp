@@ -8,9 +8,9 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
-#include "platform/panel.h"
 #include "platform/string_grid.h"
 #include "platform/text_room.h"
+#include "platform/toggle_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -130,7 +130,7 @@ TEST_P(CaptionsFit, FlowUnitToggleHoldsBothUnits)
 {
     const int room = unitToggle->width() - 2 * 4;
     for (int click = 0; click < 2; ++click) {
-        const QString caption = unitToggle->caption();
+        const QString caption = unitToggle->text();
         EXPECT_FALSE(caption.isEmpty());
         EXPECT_LE(TextWidth(unitToggle, caption), room) << "\"" << caption.toStdString() << "\"";
         clickButton(unitToggle);

@@ -6,8 +6,8 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
-#include "platform/colour.h"
-#include "platform/static_text.h"
+#include "platform/colours.h"
+#include "platform/number_readout.h"
 #include "platform/string_grid.h"
 
 #include <QAccessible>
@@ -224,7 +224,7 @@ TEST_F(CopyCalculationTest, TheOrificeDialogCopiesItsOwnCalculation)
 {
     OrificeDialog* dialog = windows->orificeDialog();
     QLineEdit* headLossBox = find<QLineEdit>(dialog, "EDH");
-    auto* boreReadout = find<platform::StaticText>(dialog, "STD");
+    auto* boreReadout = find<platform::NumberReadout>(dialog, "STD");
     QString computed, typed, bore;
     runDialog(
         "F4", dialog,

@@ -8,10 +8,10 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
-#include "platform/colour.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/colours.h"
+#include "platform/glyph_button.h"
 #include "platform/string_grid.h"
+#include "platform/toggle_button.h"
 
 #include <QApplication>
 #include <QComboBox>

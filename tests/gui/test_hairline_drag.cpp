@@ -3,11 +3,11 @@
 #include "tests/gui/window_fixture.h"
 
 #include "i18n/i18n.h"
-#include "platform/canvas.h"
 #include "platform/fonts.h"
-#include "platform/header.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/glyph_button.h"
+#include "platform/pixel_canvas.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule.h"
 

@@ -1,8 +1,8 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/load_unit_dialog.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -63,7 +63,7 @@ TEST_F(HandOverFocusTest, ADemandThatIsNoNumberLeavesTheFlow)
     clickInto(flowEdit);
     QTimer::singleShot(0, [this] {
         find<QLineEdit>(windows->loadUnitDialog(), "Einheiten")->setText(QStringLiteral("-5")); // as pasted
-        EXPECT_EQ(find<platform::StaticText>(windows->loadUnitDialog(), "L_S")->text(),
+        EXPECT_EQ(find<platform::NumberReadout>(windows->loadUnitDialog(), "L_S")->text(),
                   QStringLiteral("---"));
         windows->loadUnitDialog()->close();
     });

@@ -6,11 +6,11 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
-#include "platform/header.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
+#include "platform/status_header.h"
 #include "platform/string_grid.h"
+#include "platform/toggle_button.h"
 #include "scale/geometry.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ QStringList VisibleTexts(QWidget* window)
             texts << label->text();
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
             texts << edit->text();
-        else if (auto* header = qobject_cast<platform::Header*>(w))
+        else if (auto* header = qobject_cast<platform::StatusHeader*>(w))
             texts << header->sectionText(0) << header->sectionText(1);
         else if (auto* grid = qobject_cast<platform::StringGrid*>(w)) {
             for (int r = 0; r < grid->rowCount(); ++r)
@@ -212,7 +212,7 @@ TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
             modal->close();
     });
     closer.start(10);
-    for (platform::SpeedButton* b :
+    for (platform::GlyphButton* b :
          {openPartialFlowsButton, openZetaPanelButton, orificeButton, loadUnitButton, helpButton,
           partialFlowButton("L"), partialFlowButton("G"), partialFlowButton("B"), partialFlowButton("A"),
           closePartialFlowsButton, closeZetaPanelButton}) {

@@ -1,10 +1,10 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/language_dialog.h"
-#include "platform/colour.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
+#include "platform/colours.h"
+#include "platform/glyph_button.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,12 +14,20 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
 QColor Mark(QWidget* w)
 {
     return platform::Color(w);
+}
+
+// A button as painted: its top-left edge pixel (white raised, grey sunken) and the ground inside it.
+std::pair<QColor, QColor> EdgeAndGround(QWidget* button)
+{
+    const QImage face = button->grab().toImage();
+    return {face.pixelColor(0, 0), face.pixelColor(2, 2)};
 }
 
 } // namespace
@@ -219,15 +227,18 @@ TEST_F(InputTest, UnitToggleShowsTheFlowInLitresPerSecond)
     pressTab();
     clickInto(unitToggle);
     EXPECT_EQ(mainWindow->flowUnit(), Ls);
-    EXPECT_EQ(unitToggle->outerBevel(), platform::Bevel::Lowered);
-    EXPECT_EQ(unitToggle->color(), QColor(0, 255, 255));
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("l/s"));
+    EXPECT_TRUE(unitToggle->isChecked());
+    EXPECT_EQ(EdgeAndGround(unitToggle),
+              std::make_pair(QColor(128, 128, 128), QColor(0, 255, 255))); // sunken
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("l/s"));
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,96"));
     EXPECT_EQ(focused(), static_cast<QWidget*>(toolBar));
     clickInto(unitToggle);
     EXPECT_EQ(mainWindow->flowUnit(), M3h);
-    EXPECT_EQ(unitToggle->outerBevel(), platform::Bevel::Raised);
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("m³/h"));
+    EXPECT_FALSE(unitToggle->isChecked());
+    EXPECT_EQ(EdgeAndGround(unitToggle),
+              std::make_pair(QColor(Qt::white), toolBar->palette().color(QPalette::Button)));
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("m³/h"));
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  7,07"));
 }
 
@@ -248,7 +259,7 @@ TEST_F(InputTest, ARejectedZeroDiameterNeverBreaksTheRule)
     enterValue(diameterEdit, QStringLiteral("0"));
     ASSERT_EQ(mainWindow->flowState().diameter, 0.0f);
     clickButton(openPartialFlowsButton);
-    for (platform::SpeedButton* b : {partialFlowButton("B"), partialFlowButton("L"), partialFlowButton("A")})
+    for (platform::GlyphButton* b : {partialFlowButton("B"), partialFlowButton("L"), partialFlowButton("A")})
         clickButton(b);
     clickInto(unitToggle);
     QTest::mousePress(thumbStrip, Qt::LeftButton, {}, QPoint(100, 8));

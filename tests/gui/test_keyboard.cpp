@@ -9,10 +9,10 @@
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
 #include "platform/copy_command.h"
+#include "platform/glyph_button.h"
 #include "platform/help_viewer.h"
 #include "platform/key_hint.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/toggle_button.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -87,7 +87,7 @@ TEST_F(KeyboardTest, AKeyActsLikeTheClickOnItsButton)
     EXPECT_EQ(mainWindow->flowUnit(), Ls);
     EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 9.0f);
     EXPECT_EQ(flowEdit->text().trimmed(), QStringLiteral("2,50"));
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("l/s"));
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("l/s"));
     press("F7");
     EXPECT_EQ(mainWindow->flowUnit(), M3h);
 }
@@ -104,7 +104,7 @@ TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
     press("F2");
     struct Case {
         const char* key;
-        platform::SpeedButton* button;
+        platform::GlyphButton* button;
         float flow;
     };
     const Case cases[] = {
@@ -163,6 +163,32 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
     runDialog(
         "F6", language, [&] { find<QComboBox>(language, "ComboBox1")->setCurrentIndex(2); }, "Alt+O");
     EXPECT_EQ(i18n::State().languageBase, 12000);
+}
+
+// No window has a cancel button: Escape closes no dialog, wherever its focus is, and not the main window.
+TEST_F(KeyboardTest, EscapeClosesNoWindow)
+{
+    const struct {
+        const char* openKey;
+        QWidget* dialog;
+        const char* closeKey;
+    } dialogs[] = {
+        {"F4", windows->orificeDialog(), "F4"},
+        {"F5", windows->loadUnitDialog(), "F5"},
+        {"F6", windows->languageDialog(), "Alt+O"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.openKey);
+        runDialog(
+            d.openKey, d.dialog,
+            [&] {
+                press("Escape");
+                EXPECT_TRUE(d.dialog->isVisible());
+            },
+            d.closeKey);
+    }
+    press("Escape");
+    EXPECT_TRUE(mainWindow->isVisible());
 }
 
 TEST_F(KeyboardTest, F8TakesTheFocusToTheViscosityBoxAndAltXQuits)

@@ -6,11 +6,11 @@
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/accessible.h"
+#include "platform/glyph_button.h"
 #include "platform/help_viewer.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
 #include "platform/string_grid.h"
 #include "platform/tag.h"
+#include "platform/toggle_button.h"
 #include "platform/user_language.h"
 
 #include <QAbstractButton>
@@ -103,9 +103,9 @@ TEST_F(LanguageTest, UnitToggleKeepsItsTextAcrossLanguages)
 {
     clickInto(unitToggle);
     i18n::ApplyLanguage(3);
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("л/с"));
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("л/с"));
     clickInto(unitToggle);
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("м3/ч"));
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("м3/ч"));
 }
 
 TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)

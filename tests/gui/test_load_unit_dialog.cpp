@@ -5,11 +5,11 @@
 
 #include "dialogs/load_unit_dialog.h"
 #include "i18n/i18n.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
 #include "platform/string_grid.h"
 #include "platform/tag.h"
+#include "platform/toggle_button.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -67,17 +67,17 @@ protected:
         typeList = find<QComboBox>(dialog(), "ComboBox1");
         loadUnitGrid = find<platform::StringGrid>(dialog(), "StringGrid1");
         dwellingsBox = find<QLineEdit>(dialog(), "Einheiten");
-        litresReadout = find<platform::StaticText>(dialog(), "L_S");
-        cubicMetresReadout = find<platform::StaticText>(dialog(), "m3_h");
-        closeButton = find<platform::SpeedButton>(dialog(), "BtnClose");
+        litresReadout = find<platform::NumberReadout>(dialog(), "L_S");
+        cubicMetresReadout = find<platform::NumberReadout>(dialog(), "m3_h");
+        closeButton = find<platform::GlyphButton>(dialog(), "BtnClose");
     }
 
     QComboBox* typeList = nullptr;
     platform::StringGrid* loadUnitGrid = nullptr;
     QLineEdit* dwellingsBox = nullptr;
-    platform::StaticText* litresReadout = nullptr;
-    platform::StaticText* cubicMetresReadout = nullptr;
-    platform::SpeedButton* closeButton = nullptr;
+    platform::NumberReadout* litresReadout = nullptr;
+    platform::NumberReadout* cubicMetresReadout = nullptr;
+    platform::GlyphButton* closeButton = nullptr;
 
     void showDialog()
     {

@@ -3,10 +3,10 @@
 // box reads back as a flow below the bound (which every later exit would refuse).
 #include "tests/gui/window_fixture.h"
 
-#include "platform/colour.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
+#include "platform/colours.h"
+#include "platform/glyph_button.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 
 #include <QApplication>
 #include <QLabel>

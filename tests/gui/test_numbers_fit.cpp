@@ -6,16 +6,16 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
-#include "platform/canvas.h"
 #include "platform/fonts.h"
-#include "platform/header.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
 #include "platform/number_text.h"
 #include "platform/number_text_fit.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/pixel_canvas.h"
+#include "platform/status_header.h"
 #include "platform/string_grid.h"
 #include "platform/text_room.h"
+#include "platform/toggle_button.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule.h"
 #include "tests/start_state.h"
@@ -213,7 +213,7 @@ TEST_F(NumbersFitTest, ReadoutTooNarrowForItsNumberShowsTheMark)
 namespace {
 
 // A static text shows its whole text or the mark; its text, which other windows read, stays whole.
-void ExpectShownWholeOrMarked(const platform::StaticText* readout, const QString& text)
+void ExpectShownWholeOrMarked(const platform::NumberReadout* readout, const QString& text)
 {
     EXPECT_EQ(readout->text(), text) << readout->objectName().toStdString();
     const QString shown = readout->shownText();
@@ -229,7 +229,7 @@ void ExpectShownWholeOrMarked(const platform::StaticText* readout, const QString
 
 TEST_F(NumbersFitTest, StaticTextShowsItsNumberWholeOrTheMark)
 {
-    platform::StaticText readout(mainWindow);
+    platform::NumberReadout readout(mainWindow);
     readout.setGeometry(0, 0, 40, 17);
     EXPECT_EQ(readout.text(), QString());
     EXPECT_EQ(readout.shownText(), QString());
@@ -285,14 +285,14 @@ TEST_F(NumbersFitTest, DemandReadoutsAreWholeOrMarkedForAnyNumberOfDwellings)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
     auto* dwellingsBox = find<QLineEdit>(dialog, "Einheiten");
-    auto* litres = find<platform::StaticText>(dialog, "L_S");
-    auto* cubicMetres = find<platform::StaticText>(dialog, "m3_h");
+    auto* litres = find<platform::NumberReadout>(dialog, "L_S");
+    auto* cubicMetres = find<platform::NumberReadout>(dialog, "m3_h");
     ASSERT_TRUE(dwellingsBox && litres && cubicMetres);
     ShowActive(dialog);
     for (const char* dwellings : {"1", "10", "99999", "9999999", "99999999999", "999999999999999999999"}) {
         SCOPED_TRACE(dwellings);
         dwellingsBox->setText(QString::fromLatin1(dwellings));
-        for (const platform::StaticText* readout : {litres, cubicMetres})
+        for (const platform::NumberReadout* readout : {litres, cubicMetres})
             ExpectShownWholeOrMarked(readout, readout->text());
     }
     dwellingsBox->setText(QStringLiteral("99999999999999999")); // 190000000 l/s
@@ -309,8 +309,8 @@ TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
     auto* flow = find<QLineEdit>(dialog, "EFStrom");
     auto* diameter = find<QLineEdit>(dialog, "EDurchm");
     auto* headLoss = find<QLineEdit>(dialog, "EDH");
-    auto* bore = find<platform::StaticText>(dialog, "STD");
-    auto* zeta = find<platform::StaticText>(dialog, "STzeta");
+    auto* bore = find<platform::NumberReadout>(dialog, "STD");
+    auto* zeta = find<platform::NumberReadout>(dialog, "STzeta");
     ASSERT_TRUE(flow && diameter && headLoss && bore && zeta);
     ShowActive(dialog);
     const struct {
@@ -327,7 +327,7 @@ TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
         headLoss->setText(QString::fromLatin1(c.headLoss));
         pressTab(); // leaving a box computes from all three
         ASSERT_TRUE(focused() == flow || focused() == diameter || focused() == headLoss);
-        for (const platform::StaticText* readout : {bore, zeta})
+        for (const platform::NumberReadout* readout : {bore, zeta})
             ExpectShownWholeOrMarked(readout, readout->text());
     }
     dialog->hide();
@@ -391,8 +391,8 @@ TEST(ScaleLabelsFit, EveryLabelOnTheBoxIsWholeOverExtremeStates)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     platform::LoadFonts();
-    platform::Canvas scales(520, 70);
-    platform::Canvas strip(520, 16);
+    platform::PixelCanvas scales(520, 70);
+    platform::PixelCanvas strip(520, 16);
     scales.setFont(platform::ShellDlgFont(11, true));
     scale::SlideRule rule(scales, strip);
     const float diameters[] = {5, 11.53f, 11.77f, 20, 49, 57, 58, 1000, 1e6f, 1e30f};

@@ -1,11 +1,11 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/orifice_dialog.h"
-#include "platform/canvas.h"
-#include "platform/paint_box.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
+#include "platform/pixel_canvas.h"
+#include "platform/sketch_box.h"
+#include "platform/toggle_button.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +28,7 @@ QColor BoxColour(const QLineEdit* box)
 class OrificeDialogTest : public WindowTest {
 protected:
     OrificeDialog* dialog() const { return windows->orificeDialog(); }
-    platform::Canvas& sketch() { return sketchBox->canvas(); }
+    platform::PixelCanvas& sketch() { return sketchBox->canvas(); }
 
     void SetUp() override
     {
@@ -36,11 +36,11 @@ protected:
         flowBox = find<QLineEdit>(dialog(), "EFStrom");
         diameterBox = find<QLineEdit>(dialog(), "EDurchm");
         headLossBox = find<QLineEdit>(dialog(), "EDH");
-        boreReadout = find<platform::StaticText>(dialog(), "STD");
-        zetaReadout = find<platform::StaticText>(dialog(), "STzeta");
-        sketchBox = find<platform::PaintBox>(dialog(), "PaintBox1");
-        closeButton = find<platform::SpeedButton>(dialog(), "SpeedButton1");
-        resetButton = find<platform::SpeedButton>(dialog(), "SpeedButton2");
+        boreReadout = find<platform::NumberReadout>(dialog(), "STD");
+        zetaReadout = find<platform::NumberReadout>(dialog(), "STzeta");
+        sketchBox = find<platform::SketchBox>(dialog(), "PaintBox1");
+        closeButton = find<platform::GlyphButton>(dialog(), "SpeedButton1");
+        resetButton = find<platform::GlyphButton>(dialog(), "SpeedButton2");
     }
 
     // A control of the main window by its name.
@@ -53,11 +53,11 @@ protected:
     QLineEdit* flowBox = nullptr;
     QLineEdit* diameterBox = nullptr;
     QLineEdit* headLossBox = nullptr;
-    platform::StaticText* boreReadout = nullptr;
-    platform::StaticText* zetaReadout = nullptr;
-    platform::PaintBox* sketchBox = nullptr;
-    platform::SpeedButton* closeButton = nullptr;
-    platform::SpeedButton* resetButton = nullptr;
+    platform::NumberReadout* boreReadout = nullptr;
+    platform::NumberReadout* zetaReadout = nullptr;
+    platform::SketchBox* sketchBox = nullptr;
+    platform::GlyphButton* closeButton = nullptr;
+    platform::GlyphButton* resetButton = nullptr;
 
     // Shows the dialog without a modal loop, so a test can work in it and look at it.
     void showDialog()
@@ -207,7 +207,7 @@ TEST_F(OrificeDialogTest, SketchDrawsPlateArrowheadsAndWholeMillimetres)
         EXPECT_EQ(sketch().pixel(p.x, p.y), p.black ? black : white) << p.what << " " << p.x << "," << p.y;
 
     // The two texts: 31 and 50 in the dialog's font, top-left at (50, 40) and (74, 40).
-    platform::Canvas expected(96, 96, sketch().devicePixelRatio());
+    platform::PixelCanvas expected(96, 96, sketch().devicePixelRatio());
     expected.setFont(dialog()->font());
     const struct {
         int x;

@@ -1,9 +1,9 @@
 #include "tests/gui/window_fixture.h"
 
-#include "platform/bevel.h"
-#include "platform/header.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/glyph_button.h"
+#include "platform/line_frame.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ TEST_F(PartialFlowTest, EachButtonSetsItsFractionOfTheFullFlow)
 {
     openBarWithFullFlow(12);
     struct Case {
-        platform::SpeedButton* button;
+        platform::GlyphButton* button;
         float flow;
     };
     const Case cases[] = {

@@ -3,12 +3,12 @@
 #include "tests/gui/window_fixture.h"
 
 #include "i18n/i18n.h"
-#include "platform/canvas.h"
 #include "platform/fonts.h"
-#include "platform/header.h"
-#include "platform/paint_box.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/glyph_button.h"
+#include "platform/pixel_canvas.h"
+#include "platform/sketch_box.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule.h"
 
@@ -38,8 +38,8 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
-    platform::Canvas scales;
-    platform::Canvas strip;
+    platform::PixelCanvas scales;
+    platform::PixelCanvas strip;
     scale::SlideRule rule;
 };
 
@@ -271,8 +271,8 @@ protected:
 
 TEST_F(ScaleBoxAtRatioTwo, KeepsLogicalGeometryAndACrispThumb)
 {
-    platform::Canvas plain(520, 70);
-    platform::Canvas plainStrip(520, 16);
+    platform::PixelCanvas plain(520, 70);
+    platform::PixelCanvas plainStrip(520, 16);
     plain.setFont(scales.font());
     scale::SlideRule plainRule(plain, plainStrip);
     plainRule.drawScales(StartState(), M3h);

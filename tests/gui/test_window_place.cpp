@@ -6,8 +6,8 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
-#include "platform/form.h"
 #include "platform/help_viewer.h"
+#include "platform/window_placer.h"
 
 #include <QApplication>
 #include <QScreen>

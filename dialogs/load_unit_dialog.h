@@ -14,9 +14,9 @@ class QLabel;
 class QLineEdit;
 
 namespace platform {
+class EditableGrid;
 class SpeedButton;
 class StaticText;
-class StringGrid;
 } // namespace platform
 
 // The demand the dialog shows, in both units, as its readouts write it ("0" for no demand, "---" for none
@@ -33,8 +33,9 @@ public:
 
     LoadUnitDemand demand() const;
 
-    // Writes the grid's headings, sum label, fixture names and load values in the language in force;
-    // counts, totals and the sum are left as they are. The last step of applying a language.
+    // Writes the grid's headings, sum label, fixture names (also the rows' headings) and load values in the
+    // language in force; counts, totals and the sum are left as they are. The last step of applying a
+    // language.
     void writeFixtureTexts();
 
 private:
@@ -42,7 +43,7 @@ private:
     struct Ui {
         QComboBox* dwellingTypeList = nullptr;                     // ComboBox1: flat or house preset
         QLabel* gridHeading = nullptr;                             // Label3
-        platform::StringGrid* loadUnitGrid = nullptr;              // StringGrid1
+        platform::EditableGrid* loadUnitGrid = nullptr;            // StringGrid1
         QLabel* dwellingCountLabel = nullptr;                      // Label1
         QLineEdit* dwellingCountEdit = nullptr;                    // Einheiten
         QLabel* demandLabel = nullptr;                             // Label2
@@ -56,13 +57,13 @@ private:
     // Handlers.
     void onShown();
     void onDwellingTypeChosen();
-    void canSelectCell(int col, int row, bool& canSelect) const;
-    void onCellEdited(int col, int row);
+    bool canSelectCell(int row, int column) const;
+    void onCellEdited(int row, int column);
     void onDwellingCountChanged();
     QChar filterKey(QChar key) const;
 
     void loadDefaultCounts(std::uint8_t type);
-    void recalcGrid(int col, int row);
+    void recalcGrid(int row, int column);
     void calcDemand();
     QString calculationText() const;
     void createControls();

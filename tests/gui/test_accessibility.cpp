@@ -6,12 +6,12 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
+#include "platform/editable_grid.h"
 #include "platform/header.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/spin_button.h"
 #include "platform/static_text.h"
-#include "platform/string_grid.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,11 +6,11 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
+#include "platform/editable_grid.h"
 #include "platform/header.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
 #include "platform/static_text.h"
-#include "platform/string_grid.h"
 #include "scale/geometry.h"
 
 #include <QApplication>
@@ -45,10 +45,12 @@ QStringList VisibleTexts(QWidget* window)
             texts << edit->text();
         else if (auto* header = qobject_cast<platform::Header*>(w))
             texts << header->sectionText(0) << header->sectionText(1);
-        else if (auto* grid = qobject_cast<platform::StringGrid*>(w)) {
+        else if (auto* grid = qobject_cast<platform::EditableGrid*>(w)) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                texts << grid->heading(c);
             for (int r = 0; r < grid->rowCount(); ++r)
                 for (int c = 0; c < grid->columnCount(); ++c)
-                    texts << grid->cell(c, r);
+                    texts << grid->cellText(r, c);
         }
     }
     return texts;
@@ -181,7 +183,7 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
     QLineEdit* dwellings = find<QLineEdit>(dialog, "Einheiten");
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     ASSERT_TRUE(dwellings && grid);
     dialog->show();
     for (const QString& text : HostileTexts) {
@@ -190,7 +192,7 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
         dwellings->setText(QStringLiteral("1"));
     }
     for (const QString& text : HostileTexts) {
-        grid->setCurrentCell(3, 0);
+        grid->setCurrentCell(2, 0); // the count of the NW20 tap, 16 load units each
         QApplication::setActiveWindow(dialog);
         grid->setFocus();
         if (QLineEdit* editor = grid->cellEditor()) {

@@ -155,8 +155,9 @@ private:
 };
 
 // The row of headings above the cells. Each section is drawn as the grid draws a cell, on the button face,
-// with the grid lines that close it; the headings are not buttons: a click on one does what a click on a
-// cell that cannot become current does, it puts the focus into the cell editor.
+// with the grid lines that close it, and the room after the last one as the grid's ground; the headings are
+// not buttons: a click on one does what a click on a cell that cannot become current does, it puts the focus
+// into the cell editor.
 class GridHeading : public QHeaderView {
 public:
     explicit GridHeading(EditableGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid)
@@ -169,6 +170,19 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         grid_->paintHeading(painter, rect, logicalIndex);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        // Beyond the last column the grid shows its ground, below the headings as below them.
+        const int end = length() - offset();
+        if (end < viewport()->width()) {
+            QPainter painter(viewport());
+            const QWidget* cells = grid_->viewport();
+            painter.fillRect(QRect(end, 0, viewport()->width() - end, viewport()->height()),
+                             cells->palette().brush(cells->backgroundRole()));
+        }
     }
 
     void mousePressEvent(QMouseEvent* event) override

@@ -233,7 +233,8 @@ TEST_F(LoadUnitDialogTest, GridHoldsHeadingsNamesAndLoadValues)
 }
 
 // The headings look as a row of cells would: each heading's section, with the grid lines that close it, is
-// drawn pixel for pixel as a cell of the same width holding the same text on the button face.
+// drawn pixel for pixel as a cell of the same width holding the same text on the button face, and the room
+// after the last column as in a row of cells.
 TEST_F(LoadUnitDialogTest, HeadingsAreDrawnAsARowOfCells)
 {
     showDialog();
@@ -252,6 +253,15 @@ TEST_F(LoadUnitDialogTest, HeadingsAreDrawnAsARowOfCells)
                   grid()->viewport()->grab(withLines).toImage())
             << "column " << column;
     }
+    // The grid is wider than its columns: after the last heading its ground shows, as after the last cell.
+    const int end = headings->length();
+    const int rest = grid()->viewport()->width() - end;
+    ASSERT_GT(rest, 0);
+    EXPECT_EQ(headings->viewport()->grab({end, 0, rest, headings->height()}).toImage(),
+              grid()
+                  ->viewport()
+                  ->grab({end, grid()->rowViewportPosition(row), rest, headings->height()})
+                  .toImage());
 }
 
 // A screen reader can tell which fixture a count belongs to: the table offers the column headings and the

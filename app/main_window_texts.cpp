@@ -9,10 +9,10 @@
 #include "app/partial_flows.h"
 #include "i18n/i18n.h"
 #include "platform/accessible.h"
-#include "platform/status_header.h"
-#include "platform/key_hint.h"
-#include "platform/toggle_button.h"
 #include "platform/glyph_button.h"
+#include "platform/key_hint.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
 #include "platform/up_down_buttons.h"
 #include "scale/slide_rule_widget.h"
 

@@ -7,6 +7,7 @@
 #include "platform/accessible.h"
 #include "platform/controls.h"
 #include "platform/copy_command.h"
+#include "platform/editable_grid.h"
 #include "platform/fonts.h"
 #include "platform/glyph_button.h"
 #include "platform/glyphs.h"
@@ -14,7 +15,6 @@
 #include "platform/key_filter.h"
 #include "platform/number_readout.h"
 #include "platform/number_text.h"
-#include "platform/string_grid.h"
 #include "platform/tag.h"
 
 #include <QComboBox>
@@ -25,7 +25,14 @@
 namespace {
 
 constexpr int GridColumns = 4;
-constexpr int GridRows = 18; // heading, sixteen fixtures, sum
+constexpr int GridRows = loadunits::FixtureCount + 1; // the fixtures, then the sum
+constexpr int SumRow = GridRows - 1;
+
+// The grid row of fixture row 1..16 of the fixture table.
+constexpr int GridRowOf(int fixtureRow)
+{
+    return fixtureRow - 1;
+}
 
 } // namespace
 
@@ -90,7 +97,7 @@ void LoadUnitDialog::createControls()
 
     ui_.gridHeading = platform::MakeLabel(this, "Label3", Tag::LoadUnitsPerDwellingLabel, QPoint(8, 7));
 
-    ui_.loadUnitGrid = new platform::StringGrid(GridColumns, GridRows, this);
+    ui_.loadUnitGrid = new platform::EditableGrid(GridRows, GridColumns, this);
     ui_.loadUnitGrid->setObjectName(QStringLiteral("StringGrid1"));
     ui_.loadUnitGrid->setGeometry(8, 24, loadunits::GridWidth, 291);
 
@@ -119,10 +126,13 @@ void LoadUnitDialog::connectHandlers()
     // activated: only a pick by the user, not the selection set by onShown or by a language switch.
     connect(ui_.dwellingTypeList, &QComboBox::activated, this,
             [this] { Guarded([this] { onDwellingTypeChosen(); }); });
-    ui_.loadUnitGrid->setSelectCellHook(
-        [this](int col, int row, bool& canSelect) { Guarded([&] { canSelectCell(col, row, canSelect); }); });
-    connect(ui_.loadUnitGrid, &platform::StringGrid::setEditText, this,
-            [this](int col, int row) { Guarded([&] { onCellEdited(col, row); }); });
+    ui_.loadUnitGrid->setCellFilter([this](int row, int column) {
+        bool canSelect = true;
+        Guarded([&] { canSelect = canSelectCell(row, column); });
+        return canSelect;
+    });
+    connect(ui_.loadUnitGrid, &platform::EditableGrid::cellEdited, this,
+            [this](int row, int column) { Guarded([&] { onCellEdited(row, column); }); });
     connect(ui_.dwellingCountEdit, &QLineEdit::textChanged, this,
             [this] { Guarded([this] { onDwellingCountChanged(); }); });
     connect(ui_.closeButton, &QToolButton::clicked, this, [this] { Guarded([this] { close(); }); });
@@ -142,10 +152,11 @@ void LoadUnitDialog::connectHandlers()
 
 void LoadUnitDialog::setUpGrid()
 {
-    ui_.loadUnitGrid->setDefaultRowHeight(loadunits::DefaultRowHeight(ui_.loadUnitGrid->height(), GridRows));
+    // The rows share the grid's height with the row of headings.
+    ui_.loadUnitGrid->setCellHeight(loadunits::DefaultRowHeight(ui_.loadUnitGrid->height(), GridRows + 1));
     // A number longer than its column shows as "---".
     for (int c = 0; c < GridColumns; ++c)
-        ui_.loadUnitGrid->setColWidth(c, loadunits::ColumnWidths[c]);
+        ui_.loadUnitGrid->setCellWidth(c, loadunits::ColumnWidths[c]);
     for (int c : {0, 2, 3})
         ui_.loadUnitGrid->setNumberColumn(c);
 }
@@ -166,36 +177,35 @@ void LoadUnitDialog::loadDefaultCounts(std::uint8_t type)
     if (type < loadunits::Flat || type > loadunits::House)
         return;
     for (int r = 1; r <= loadunits::FixtureCount; ++r)
-        ui_.loadUnitGrid->setCell(0, r, QString::number(defaultCounts_[type - 1][r - 1]));
-    recalcGrid(0, 1);
+        ui_.loadUnitGrid->setCellText(GridRowOf(r), 0, QString::number(defaultCounts_[type - 1][r - 1]));
+    recalcGrid(GridRowOf(1), 0);
 }
 
-void LoadUnitDialog::canSelectCell(int col, int /*row*/, bool& canSelect) const
+bool LoadUnitDialog::canSelectCell(int /*row*/, int column) const
 {
-    canSelect = col == 0;
+    return column == 0;
 }
 
-void LoadUnitDialog::onCellEdited(int col, int row)
+void LoadUnitDialog::onCellEdited(int row, int column)
 {
-    recalcGrid(col, row);
+    recalcGrid(row, column);
 }
 
-void LoadUnitDialog::recalcGrid(int col, int row)
+void LoadUnitDialog::recalcGrid(int row, int column)
 {
+    platform::EditableGrid* grid = ui_.loadUnitGrid;
     // A count being edited that is empty stops here: the totals keep their old values until the next change.
-    if (ui_.loadUnitGrid->cell(col, row).isEmpty())
+    if (grid->cellText(row, column).isEmpty())
         return;
     loadUnitSum_ = 0;
-    const int sumRow = ui_.loadUnitGrid->rowCount() - 1;
-    for (int r = 1; r < sumRow; ++r) {
-        if (ui_.loadUnitGrid->cell(0, r).isEmpty())
-            ui_.loadUnitGrid->setCell(0, r, QStringLiteral("0"));
-        ui_.loadUnitGrid->setCell(
-            3, r, loadunits::RowTotalText(ui_.loadUnitGrid->cell(0, r), ui_.loadUnitGrid->cell(2, r)));
+    for (int r = 0; r < SumRow; ++r) {
+        if (grid->cellText(r, 0).isEmpty())
+            grid->setCellText(r, 0, QStringLiteral("0"));
+        grid->setCellText(r, 3, loadunits::RowTotalText(grid->cellText(r, 0), grid->cellText(r, 2)));
         // Summed from the totals as written, so the sum always agrees with the column above it.
-        loadUnitSum_ = loadunits::AddLoadUnits(loadUnitSum_, ui_.loadUnitGrid->cell(3, r));
+        loadUnitSum_ = loadunits::AddLoadUnits(loadUnitSum_, grid->cellText(r, 3));
     }
-    ui_.loadUnitGrid->setCell(3, sumRow, numtext::FormatShortest(loadUnitSum_));
+    grid->setCellText(SumRow, 3, numtext::FormatShortest(loadUnitSum_));
     calcDemand();
 }
 
@@ -228,17 +238,16 @@ QChar LoadUnitDialog::filterKey(QChar key) const
 // counts as typed and the fixtures' names whole.
 QString LoadUnitDialog::calculationText() const
 {
-    const platform::StringGrid* grid = ui_.loadUnitGrid;
-    const int sumRow = grid->rowCount() - 1;
+    const platform::EditableGrid* grid = ui_.loadUnitGrid;
     i18n::LoadUnitFigures figures;
     figures.dwellingType = ui_.dwellingTypeList->currentText();
-    figures.loadValueHeading = grid->cell(2, 0);
-    figures.totalHeading = grid->cell(3, 0);
-    for (int r = 1; r < sumRow; ++r)
+    figures.loadValueHeading = grid->heading(2);
+    figures.totalHeading = grid->heading(3);
+    for (int r = 0; r < SumRow; ++r)
         figures.fixtures.append(
-            {grid->cell(0, r), grid->cell(1, r), grid->shownText(2, r), grid->shownText(3, r)});
-    figures.sumLabel = grid->cell(1, sumRow);
-    figures.sum = grid->shownText(3, sumRow);
+            {grid->cellText(r, 0), grid->cellText(r, 1), grid->shownText(r, 2), grid->shownText(r, 3)});
+    figures.sumLabel = grid->cellText(SumRow, 1);
+    figures.sum = grid->shownText(SumRow, 3);
     figures.dwellings = ui_.dwellingCountEdit->text();
     figures.litresPerSecond = ui_.litresPerSecondReadout->shownText();
     figures.cubicMetresPerHour = ui_.cubicMetresPerHourReadout->shownText();
@@ -252,13 +261,19 @@ LoadUnitDemand LoadUnitDialog::demand() const
 
 void LoadUnitDialog::writeFixtureTexts()
 {
+    platform::EditableGrid* grid = ui_.loadUnitGrid;
     const int base = i18n::LanguageBase();
     for (int c = 0; c < GridColumns; ++c)
-        ui_.loadUnitGrid->setCell(c, 0, i18n::LoadText(base + loadunits::HeadingOffset + c));
-    ui_.loadUnitGrid->setCell(1, ui_.loadUnitGrid->rowCount() - 1,
-                              i18n::LoadText(base + loadunits::SumLabelOffset));
+        grid->setHeading(c, i18n::LoadText(base + loadunits::HeadingOffset + c));
+    // Each row's heading is its fixture's name (the sum row's its label), so that a screen reader names the
+    // fixture a count belongs to.
+    const QString sumLabel = i18n::LoadText(base + loadunits::SumLabelOffset);
+    grid->setCellText(SumRow, 1, sumLabel);
+    grid->setRowHeading(SumRow, sumLabel);
     for (int r = 1; r <= loadunits::FixtureCount; ++r) {
-        ui_.loadUnitGrid->setCell(1, r, i18n::LoadText(base + loadunits::Fixtures()[r - 1].nameOffset));
-        ui_.loadUnitGrid->setCell(2, r, loadunits::LoadValueText(r));
+        const QString name = i18n::LoadText(base + loadunits::Fixtures()[r - 1].nameOffset);
+        grid->setCellText(GridRowOf(r), 1, name);
+        grid->setRowHeading(GridRowOf(r), name);
+        grid->setCellText(GridRowOf(r), 2, loadunits::LoadValueText(r));
     }
 }

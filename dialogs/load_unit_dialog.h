@@ -19,7 +19,7 @@ class QLineEdit;
 namespace platform {
 class GlyphButton;
 class NumberReadout;
-class StringGrid;
+class EditableGrid;
 } // namespace platform
 
 // The demand the dialog shows, in both units, as its readouts write it ("0" for no demand, "---" for none
@@ -47,7 +47,7 @@ private:
     struct Ui {
         QComboBox* dwellingTypeList = nullptr;                        // ComboBox1: flat or house preset
         QLabel* gridHeading = nullptr;                                // Label3
-        platform::StringGrid* loadUnitGrid = nullptr;                 // StringGrid1
+        platform::EditableGrid* loadUnitGrid = nullptr;               // StringGrid1
         QLabel* dwellingCountLabel = nullptr;                         // Label1
         QLineEdit* dwellingCountEdit = nullptr;                       // Einheiten
         QLabel* demandLabel = nullptr;                                // Label2
@@ -61,13 +61,13 @@ private:
     // Handlers.
     void onShown();
     void onDwellingTypeChosen();
-    void canSelectCell(int col, int row, bool& canSelect) const;
-    void onCellEdited(int col, int row);
+    bool canSelectCell(int row, int column) const;
+    void onCellEdited(int row, int column);
     void onDwellingCountChanged();
     QChar filterKey(QChar key) const;
 
     void loadDefaultCounts(std::uint8_t type);
-    void recalcGrid(int col, int row);
+    void recalcGrid(int row, int column);
     void calcDemand();
     QString calculationText() const;
     void createControls();

@@ -21,7 +21,8 @@ struct SlideRule::RowTicks {
     int labelDivisor;
 };
 
-SlideRule::SlideRule(platform::PixelCanvas& scales, platform::PixelCanvas& strip, int decadeWidth, int scaleHeight)
+SlideRule::SlideRule(platform::PixelCanvas& scales, platform::PixelCanvas& strip, int decadeWidth,
+                     int scaleHeight)
     : scales_(scales), strip_(strip), decadeWidth_(decadeWidth), scaleHeight_(scaleHeight)
 {
 }

@@ -22,7 +22,8 @@ class SlideRule {
 public:
     // `scales` is the white scale box, `strip` the grey thumb strip above it. On the scales 0.1 m/s lies at
     // x = 10 and each decade of velocity is decadeWidth pixels wide; scaleHeight is the scale box's height.
-    SlideRule(platform::PixelCanvas& scales, platform::PixelCanvas& strip, int decadeWidth = 250, int scaleHeight = 70);
+    SlideRule(platform::PixelCanvas& scales, platform::PixelCanvas& strip, int decadeWidth = 250,
+              int scaleHeight = 70);
 
     int decadeWidth() const { return decadeWidth_; }
     int scaleHeight() const { return scaleHeight_; }

@@ -6,10 +6,10 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
+#include "platform/editable_grid.h"
 #include "platform/glyph_button.h"
 #include "platform/number_readout.h"
 #include "platform/status_header.h"
-#include "platform/string_grid.h"
 #include "platform/toggle_button.h"
 #include "platform/up_down_buttons.h"
 

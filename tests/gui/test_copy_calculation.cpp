@@ -7,8 +7,8 @@
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/colours.h"
+#include "platform/editable_grid.h"
 #include "platform/number_readout.h"
-#include "platform/string_grid.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -255,14 +255,14 @@ TEST_F(CopyCalculationTest, TheOrificeDialogCopiesItsOwnCalculation)
 TEST_F(EnglishCopyCalculationTest, TheLoadUnitDialogCopiesItsOwnCalculation)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     auto* typeList = find<QComboBox>(dialog, "ComboBox1");
     auto* dwellingsBox = find<QLineEdit>(dialog, "Einheiten");
     QString inEditor, inList, inBox;
     runDialog(
         "F5", dialog,
         [&] {
-            const QRect cell = grid->visualRect(grid->model()->index(3, 0));
+            const QRect cell = grid->visualRect(grid->model()->index(2, 0)); // the NW20 tap's count
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
             QLineEdit* editor = grid->cellEditor();
             ASSERT_NE(editor, nullptr);

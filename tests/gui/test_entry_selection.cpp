@@ -9,8 +9,8 @@
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
 #include "platform/colours.h"
+#include "platform/editable_grid.h"
 #include "platform/glyph_button.h"
-#include "platform/string_grid.h"
 #include "platform/toggle_button.h"
 
 #include <QApplication>
@@ -156,7 +156,7 @@ TEST_F(EntrySelectionTest, OrificeDialogBoxes)
 TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     QComboBox* typeList = find<QComboBox>(dialog, "ComboBox1");
     QLineEdit* dwellings = find<QLineEdit>(dialog, "Einheiten");
     ASSERT_NE(grid, nullptr);
@@ -167,7 +167,7 @@ TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
     ASSERT_EQ(focused(), typeList);
     press(Qt::Key_Tab);
     expectEntered(grid->cellEditor(), "Tab into the grid");
-    for (int row = 2; row <= 5; ++row) {
+    for (int row = 1; row <= 4; ++row) {
         press(Qt::Key_Down);
         ASSERT_EQ(grid->currentRow(), row);
         expectEntered(grid->cellEditor(), "Down to the next count");
@@ -175,7 +175,7 @@ TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
     press(Qt::Key_Up);
     expectEntered(grid->cellEditor(), "Up to the count above");
     QTest::keyClicks(focused(), QStringLiteral("3"));
-    EXPECT_EQ(grid->cell(0, 4), QStringLiteral("3")); // typed over the selected count
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("3")); // typed over the selected count
     press(Qt::Key_Tab);
     expectEntered(dwellings, "Tab from the grid");
     press(Qt::Key_Backtab, Qt::ShiftModifier);

@@ -6,10 +6,10 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
+#include "platform/editable_grid.h"
 #include "platform/glyph_button.h"
 #include "platform/number_readout.h"
 #include "platform/status_header.h"
-#include "platform/string_grid.h"
 #include "platform/toggle_button.h"
 #include "scale/geometry.h"
 
@@ -45,10 +45,12 @@ QStringList VisibleTexts(QWidget* window)
             texts << edit->text();
         else if (auto* header = qobject_cast<platform::StatusHeader*>(w))
             texts << header->sectionText(0) << header->sectionText(1);
-        else if (auto* grid = qobject_cast<platform::StringGrid*>(w)) {
+        else if (auto* grid = qobject_cast<platform::EditableGrid*>(w)) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                texts << grid->heading(c);
             for (int r = 0; r < grid->rowCount(); ++r)
                 for (int c = 0; c < grid->columnCount(); ++c)
-                    texts << grid->cell(c, r);
+                    texts << grid->cellText(r, c);
         }
     }
     return texts;
@@ -180,7 +182,7 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
     QLineEdit* dwellings = find<QLineEdit>(dialog, "Einheiten");
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     ASSERT_TRUE(dwellings && grid);
     dialog->show();
     for (const QString& text : HostileTexts) {
@@ -189,7 +191,7 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
         dwellings->setText(QStringLiteral("1"));
     }
     for (const QString& text : HostileTexts) {
-        grid->setCurrentCell(3, 0);
+        grid->setCurrentCell(2, 0); // the count of the NW20 tap, 16 load units each
         QApplication::setActiveWindow(dialog);
         grid->setFocus();
         if (QLineEdit* editor = grid->cellEditor()) {

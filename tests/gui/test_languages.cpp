@@ -6,9 +6,9 @@
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/accessible.h"
+#include "platform/editable_grid.h"
 #include "platform/glyph_button.h"
 #include "platform/help_viewer.h"
-#include "platform/string_grid.h"
 #include "platform/tag.h"
 #include "platform/toggle_button.h"
 #include "platform/user_language.h"
@@ -152,9 +152,9 @@ void ExpectTextsOfLanguage(QWidget* window, int base)
             << window->objectName().toStdString() << '.' << label->objectName().toStdString() << ' ' << base;
     }
     EXPECT_GT(labels, 0) << window->objectName().toStdString();
-    if (auto* grid = window->findChild<platform::StringGrid*>(QStringLiteral("StringGrid1"))) {
-        EXPECT_EQ(grid->cell(0, 0), i18n::LoadText(base + loadunits::HeadingOffset));
-        EXPECT_EQ(grid->cell(1, 1), i18n::LoadText(base + loadunits::Fixtures()[0].nameOffset));
+    if (auto* grid = window->findChild<platform::EditableGrid*>(QStringLiteral("StringGrid1"))) {
+        EXPECT_EQ(grid->heading(0), i18n::LoadText(base + loadunits::HeadingOffset));
+        EXPECT_EQ(grid->cellText(0, 1), i18n::LoadText(base + loadunits::Fixtures()[0].nameOffset));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
+#include "platform/editable_grid.h"
 #include "platform/fonts.h"
 #include "platform/glyph_button.h"
 #include "platform/number_readout.h"
@@ -13,7 +14,6 @@
 #include "platform/number_text_fit.h"
 #include "platform/pixel_canvas.h"
 #include "platform/status_header.h"
-#include "platform/string_grid.h"
 #include "platform/text_room.h"
 #include "platform/toggle_button.h"
 #include "scale/geometry.h"
@@ -260,7 +260,7 @@ void ShowActive(QWidget* dialog)
 }
 
 // Types `count` over the count of `row` in the grid's cell editor, as a user does; every key recomputes.
-void TypeCount(platform::StringGrid* grid, int row, const QString& count)
+void TypeCount(platform::EditableGrid* grid, int row, const QString& count)
 {
     const QRect cell = grid->visualRect(grid->model()->index(row, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
@@ -271,12 +271,12 @@ void TypeCount(platform::StringGrid* grid, int row, const QString& count)
 }
 
 // Writes `count` into every fixture's count and types it into the first, which recomputes the grid.
-void SetEveryCount(platform::StringGrid* grid, const QString& count)
+void SetEveryCount(platform::EditableGrid* grid, const QString& count)
 {
     const int sumRow = grid->rowCount() - 1;
-    for (int r = 2; r < sumRow; ++r)
-        grid->setCell(0, r, count);
-    TypeCount(grid, 1, count);
+    for (int r = 1; r < sumRow; ++r)
+        grid->setCellText(r, 0, count);
+    TypeCount(grid, 0, count);
 }
 
 } // namespace
@@ -336,7 +336,7 @@ TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
 TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     ASSERT_NE(grid, nullptr);
     ShowActive(dialog);
     const int sumRow = grid->rowCount() - 1;
@@ -344,11 +344,11 @@ TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
     for (const char* count : {"0", "1", "11", "99", "999", "99999", "9999999"}) {
         SCOPED_TRACE(count);
         SetEveryCount(grid, QString::fromLatin1(count));
-        ASSERT_EQ(grid->cell(0, 1), QString::fromLatin1(count));
-        for (int r = 1; r <= sumRow; ++r) {
+        ASSERT_EQ(grid->cellText(0, 0), QString::fromLatin1(count));
+        for (int r = 0; r <= sumRow; ++r) {
             for (int c : {0, 2, 3}) {
-                const QString text = grid->cell(c, r);
-                const QString shown = grid->shownText(c, r);
+                const QString text = grid->cellText(r, c);
+                const QString shown = grid->shownText(r, c);
                 if (shown != text) {
                     EXPECT_EQ(shown, Mark) << "cell " << c << "," << r << ' ' << Quoted(text);
                     EXPECT_GT(platform::TextWidthIn(grid)(text), grid->textRoom(c)) << Quoted(text);
@@ -358,31 +358,31 @@ TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
     }
     // Totals of sensible counts show whole: 99 of each gives 3564 and a sum of 8241,75 load units.
     SetEveryCount(grid, QStringLiteral("99"));
-    EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("3564"));
-    EXPECT_EQ(grid->shownText(3, 5), QStringLiteral("24,75"));
-    EXPECT_EQ(grid->shownText(3, sumRow), QStringLiteral("8241,75"));
-    grid->setCell(0, 5, QStringLiteral("3"));
-    TypeCount(grid, 4, QStringLiteral("11"));
-    EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("396"));
+    EXPECT_EQ(grid->shownText(3, 3), QStringLiteral("3564")); // the NW25 tap, 36 load units each
+    EXPECT_EQ(grid->shownText(4, 3), QStringLiteral("24,75"));
+    EXPECT_EQ(grid->shownText(sumRow, 3), QStringLiteral("8241,75"));
+    grid->setCellText(4, 0, QStringLiteral("3"));
+    TypeCount(grid, 3, QStringLiteral("11"));
+    EXPECT_EQ(grid->shownText(3, 3), QStringLiteral("396"));
     // Counts too large for the sum's cell: the sum shows the mark, never its last digits alone.
     SetEveryCount(grid, QStringLiteral("99999"));
-    EXPECT_EQ(grid->shownText(3, sumRow), Mark);
-    EXPECT_EQ(grid->shownText(0, 1), QStringLiteral("99999"));
+    EXPECT_EQ(grid->shownText(sumRow, 3), Mark);
+    EXPECT_EQ(grid->shownText(0, 0), QStringLiteral("99999"));
     dialog->hide();
 }
 
 TEST_F(NumbersFitTest, GridDrawsTheMarkInsteadOfACutNumber)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     ASSERT_NE(grid, nullptr);
     ShowActive(dialog);
     const int sumRow = grid->rowCount() - 1;
     SetEveryCount(grid, QStringLiteral("99999"));
-    ASSERT_EQ(grid->shownText(3, sumRow), Mark);
+    ASSERT_EQ(grid->shownText(sumRow, 3), Mark);
     const QRect cell = grid->visualRect(grid->model()->index(sumRow, 3));
     const QImage drawn = grid->viewport()->grab(cell).toImage();
-    grid->setCell(3, sumRow, Mark);
+    grid->setCellText(sumRow, 3, Mark);
     EXPECT_EQ(grid->viewport()->grab(cell).toImage(), drawn);
     dialog->hide();
 }

@@ -1,11 +1,11 @@
 // The main window: the coordinator of the flow state, its inputs and readouts and the child widgets that
 // show and change it: the slide rule, the partial-flow bar and the loss-coefficient panel.
-// Its code lives in five files: main_window.cpp (creation and layout, tool bar, window height),
-// main_window_inputs.cpp (the six inputs and the unit toggle), main_window_flow.cpp (the flow state on the
-// rule and the readouts, the Reynolds warning, and what a drag, the partial-flow bar and the
-// loss-coefficient panel do to the flow), main_window_dialogs.cpp (help, the dialogs and their
-// hand-over, the calculation as text for the clipboard) and main_window_texts.cpp (its texts at a language
-// change, its keys and what a screen reader hears).
+// Its code lives in four files: main_window.cpp (creation and layout, tool bar, window height; its texts at
+// a language change, its keys and what a screen reader hears), main_window_inputs.cpp (the six inputs and
+// the unit toggle), main_window_flow.cpp (the flow state on the rule and the readouts, the Reynolds
+// warning, and what a drag, the partial-flow bar and the loss-coefficient panel do to the flow) and
+// main_window_dialogs.cpp (help, the dialogs and their hand-over, the calculation as text for the
+// clipboard).
 #pragma once
 
 #include "hydraulics/flow_model.h"

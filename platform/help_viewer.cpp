@@ -3,21 +3,249 @@
 #include "platform/form.h"
 #include "platform/message_box.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-QPointer<QTextBrowser>& Viewer()
+// The help document as a reader moves through it: a caret the keyboard moves line by line (arrows, Page Up
+// and Page Down, Ctrl+Home and Ctrl+End), Tab and Shift+Tab from link to link, Enter to follow one, and
+// Escape or Ctrl+W to close the window. The caret stays unseen until the user moves it, so the document
+// opens looking as a page does.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser()
+    {
+        setObjectName(QStringLiteral("HelpViewer"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setOpenExternalLinks(false);
+        setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+        connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+            if (!loading_)
+                setCursorWidth(1);
+        });
+    }
+
+    void load(const QUrl& document)
+    {
+        loading_ = true;
+        setSource(document);
+        setCursorWidth(0);
+        loading_ = false;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
+            event->matches(QKeySequence::Close)) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+
+private:
+    bool loading_ = false;
+};
+
+// What assistive technology reads of the help: a read-only document, its title as its name, its text with
+// the caret and the lines as they are laid out on screen, so a screen reader reads the line the caret
+// moves to.
+class HelpDocumentInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit HelpDocumentInterface(HelpBrowser* browser) : QAccessibleWidget(browser, QAccessible::Document)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        s.focusable = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && browser()->accessibleName().isEmpty())
+            return browser()->documentTitle();
+        return QAccessibleWidget::text(t);
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        const QTextCursor cursor = browser()->textCursor();
+        const bool any = selectionIndex == 0 && cursor.hasSelection();
+        *startOffset = any ? cursor.selectionStart() : 0;
+        *endOffset = any ? cursor.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor cursor = browser()->textCursor();
+        cursor.clearSelection();
+        browser()->setTextCursor(cursor);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor cursor = browser()->textCursor();
+        cursor.setPosition(clamped(startOffset));
+        cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+        browser()->setTextCursor(cursor);
+    }
+
+    int cursorPosition() const override { return browser()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.setPosition(clamped(position));
+        browser()->setTextCursor(cursor);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(clamped(startOffset));
+        cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+        QString text = cursor.selectedText();
+        text.replace(QChar::ParagraphSeparator, u'\n');
+        text.replace(QChar::LineSeparator, u'\n');
+        return text;
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+        const auto [start, end] = lineAt(clamped(offset));
+        if (start == 0) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return lineText(start - 1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+        const auto [start, end] = lineAt(clamped(offset));
+        if (end >= characterCount()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return lineText(end, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        return lineText(clamped(offset), startOffset, endOffset);
+    }
+
+    int characterCount() const override { return browser()->document()->characterCount() - 1; }
+
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(clamped(offset));
+        QRect rect = browser()->cursorRect(cursor);
+        cursor.movePosition(QTextCursor::NextCharacter);
+        const QRect next = browser()->cursorRect(cursor);
+        if (next.top() == rect.top() && next.left() > rect.left())
+            rect.setRight(next.left() - 1);
+        return QRect(browser()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = browser()->viewport()->mapFromGlobal(point);
+        if (!browser()->viewport()->rect().contains(local))
+            return -1;
+        return browser()->cursorForPosition(local).position();
+    }
+    void scrollToSubstring(int startIndex, int /*endIndex*/) override
+    {
+        QTextCursor cursor(browser()->document());
+        cursor.setPosition(clamped(startIndex));
+        const QRect rect = browser()->cursorRect(cursor);
+        if (rect.top() < 0 || rect.bottom() >= browser()->viewport()->height())
+            browser()->verticalScrollBar()->setValue(browser()->verticalScrollBar()->value() + rect.top());
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = clamped(offset);
+        return {};
+    }
+
+private:
+    HelpBrowser* browser() const { return static_cast<HelpBrowser*>(widget()); }
+    int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+    // The line on screen that holds `offset`, from its first character to the first of the next line.
+    std::pair<int, int> lineAt(int offset) const
+    {
+        const QTextBlock block = browser()->document()->findBlock(offset);
+        if (!block.isValid())
+            return {offset, offset};
+        const int blockEnd = std::min(block.position() + block.length(), characterCount());
+        const QTextLayout* layout = block.layout();
+        const QTextLine line = layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+        if (!line.isValid())
+            return {block.position(), blockEnd};
+        const int start = block.position() + line.textStart();
+        const bool last = line.lineNumber() == layout->lineCount() - 1;
+        return {start, last ? blockEnd : start + line.textLength()};
+    }
+    QString lineText(int offset, int* startOffset, int* endOffset) const
+    {
+        const auto [start, end] = lineAt(offset);
+        *startOffset = start;
+        *endOffset = end;
+        return text(start, end);
+    }
+};
+
+QAccessibleInterface* HelpDocumentFactory(const QString&, QObject* object)
 {
-    static QPointer<QTextBrowser> viewer;
+    if (auto* browser = dynamic_cast<HelpBrowser*>(object))
+        return new HelpDocumentInterface(browser);
+    return nullptr;
+}
+
+QPointer<HelpBrowser>& Viewer()
+{
+    static QPointer<HelpBrowser> viewer;
     return viewer;
 }
 
@@ -129,16 +357,14 @@ void ShowHelpContents(const QString& helpFileName)
         ShowMessage(HelpNotFoundMessage(helpFileName), QApplication::applicationName(), MessageIcon::Error);
         return;
     }
-    QPointer<QTextBrowser>& viewer = Viewer();
+    QPointer<HelpBrowser>& viewer = Viewer();
     if (!viewer) {
-        viewer = new QTextBrowser;
-        viewer->setObjectName(QStringLiteral("HelpViewer"));
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-        viewer->setOpenExternalLinks(false);
+        QAccessible::installFactory(HelpDocumentFactory); // once: the same factory is not installed twice
+        viewer = new HelpBrowser;
         viewer->resize(kViewerSize);
         PlaceBesideAskingWindow(viewer);
     }
-    viewer->setSource(QUrl::fromLocalFile(path));
+    viewer->load(QUrl::fromLocalFile(path));
     viewer->setWindowTitle(viewer->documentTitle().isEmpty() ? QApplication::applicationName()
                                                              : viewer->documentTitle());
     viewer->show();

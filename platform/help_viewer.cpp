@@ -59,7 +59,29 @@ protected:
         QTextBrowser::keyPressEvent(event);
     }
 
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        QTextBrowser::doSetSource(name, type);
+        if (!loading_ && name.hasFragment())
+            putCaretAt(name.fragment());
+    }
+
 private:
+    // Following a link takes the caret to the link's target, so that reading goes on from there.
+    void putCaretAt(const QString& anchor)
+    {
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().anchorNames().contains(anchor)) {
+                    QTextCursor cursor(document());
+                    cursor.setPosition(it.fragment().position());
+                    setTextCursor(cursor);
+                    return;
+                }
+            }
+        }
+    }
+
     bool loading_ = false;
 };
 
@@ -131,15 +153,12 @@ public:
         browser()->setTextCursor(cursor);
     }
 
+    // The document's plain text: every paragraph, frame and table cell ends in one line break, so each
+    // character keeps its offset in the document.
     QString text(int startOffset, int endOffset) const override
     {
-        QTextCursor cursor(browser()->document());
-        cursor.setPosition(clamped(startOffset));
-        cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
-        QString text = cursor.selectedText();
-        text.replace(QChar::ParagraphSeparator, u'\n');
-        text.replace(QChar::LineSeparator, u'\n');
-        return text;
+        const int start = clamped(startOffset);
+        return browser()->document()->toPlainText().mid(start, std::max(clamped(endOffset) - start, 0));
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,

@@ -17,6 +17,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace platform {
 
@@ -26,6 +28,12 @@ namespace {
 // and Page Down, Ctrl+Home and Ctrl+End), Tab and Shift+Tab from link to link, Enter to follow one, and
 // Escape or Ctrl+W to close the window. The caret stays unseen until the user moves it, so the document
 // opens looking as a page does.
+class HelpBrowser;
+// The link that Tab has reached, as assistive technology sees it (made at the first question).
+QAccessibleInterface* LinkInterface(HelpBrowser* browser);
+// Tells assistive technology that the link `browser` has selected has the focus.
+void ReportLinkFocus(HelpBrowser* browser);
+
 class HelpBrowser : public QTextBrowser {
 public:
     HelpBrowser()
@@ -43,9 +51,24 @@ public:
     void load(const QUrl& document)
     {
         loading_ = true;
+        links_.clear();
         setSource(document);
         setCursorWidth(0);
         loading_ = false;
+    }
+
+    // The link Tab has reached: its text is selected.
+    bool onLink() const { return textCursor().hasSelection() && textCursor().charFormat().isAnchor(); }
+    // What assistive technology knows the link reached by Tab by, one object for each link of the document
+    // (a link is no widget of its own); null while no link is selected.
+    QObject* selectedLinkObject()
+    {
+        if (!onLink())
+            return nullptr;
+        std::unique_ptr<QObject>& object = links_[textCursor().selectionStart()];
+        if (!object)
+            object = std::make_unique<QObject>();
+        return object.get();
     }
 
 protected:
@@ -57,6 +80,14 @@ protected:
             return;
         }
         QTextBrowser::keyPressEvent(event);
+    }
+
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        if (moved && onLink() && hasFocus())
+            ReportLinkFocus(this);
+        return moved;
     }
 
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
@@ -83,6 +114,7 @@ private:
     }
 
     bool loading_ = false;
+    std::map<int, std::unique_ptr<QObject>> links_; // by the offset where the link starts
 };
 
 // What assistive technology reads of the help: a read-only document, its title as its name, its text with
@@ -109,6 +141,30 @@ public:
         s.selectableText = true;
         s.focusable = true;
         return s;
+    }
+
+    // The widget's children, then the link Tab has reached, while one is selected.
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + (browser()->onLink() ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == QAccessibleWidget::childCount() && browser()->onLink())
+            return LinkInterface(browser());
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child && child->role() == QAccessible::Link)
+            return child == LinkInterface(browser()) ? QAccessibleWidget::childCount() : -1;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (browser()->hasFocus() && browser()->onLink())
+            return LinkInterface(browser());
+        return QAccessibleWidget::focusChild();
     }
 
     QString text(QAccessible::Text t) const override
@@ -255,6 +311,87 @@ private:
     }
 };
 
+// A link of the help document, as assistive technology sees it once Tab has reached it: a child of the
+// document, named by the link's text, that has the focus while the link is selected.
+class HelpLinkInterface : public QAccessibleInterface {
+public:
+    HelpLinkInterface(HelpBrowser* browser, QObject* link)
+        : browser_(browser), link_(link), start_(browser->textCursor().selectionStart()),
+          end_(browser->textCursor().selectionEnd())
+    {
+    }
+
+    bool isValid() const override { return browser_ && link_; }
+    QObject* object() const override { return link_; }
+    QWindow* window() const override { return browser_ ? browser_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(browser_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!browser_ || t != QAccessible::Name)
+            return {};
+        return browser_->toPlainText().mid(start_, end_ - start_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!browser_)
+            return {};
+        QTextCursor cursor(browser_->document());
+        cursor.setPosition(start_);
+        QRect r = browser_->cursorRect(cursor);
+        cursor.setPosition(end_);
+        r = r.united(browser_->cursorRect(cursor));
+        return QRect(browser_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Link; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.linked = true;
+        s.focused = selected() && browser_->hasFocus();
+        s.invisible = !selected();
+        return s;
+    }
+
+private:
+    bool selected() const
+    {
+        return browser_ && browser_->onLink() && browser_->textCursor().selectionStart() == start_ &&
+               browser_->textCursor().selectionEnd() == end_;
+    }
+
+    QPointer<HelpBrowser> browser_;
+    QPointer<QObject> link_;
+    int start_ = 0;
+    int end_ = 0;
+};
+
+QAccessibleInterface* LinkInterface(HelpBrowser* browser)
+{
+    QObject* link = browser->selectedLinkObject();
+    if (!link)
+        return nullptr;
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(link))
+        return known;
+    auto* iface = new HelpLinkInterface(browser, link);
+    QAccessible::registerAccessibleInterface(iface); // deleted with the link's object, by Qt's cache
+    return iface;
+}
+
+void ReportLinkFocus(HelpBrowser* browser)
+{
+    if (QAccessibleInterface* link = LinkInterface(browser)) {
+        QAccessibleEvent event(link, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 QAccessibleInterface* HelpDocumentFactory(const QString&, QObject* object)
 {
     if (auto* browser = dynamic_cast<HelpBrowser*>(object))
@@ -389,6 +526,9 @@ void ShowHelpContents(const QString& helpFileName)
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
+    // The document itself takes the keys: a window without a focus widget gets them too, but a screen
+    // reader would not know what it reads.
+    viewer->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void QuitHelp()

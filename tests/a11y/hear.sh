@@ -6,7 +6,7 @@
 #
 #   tests/a11y/hear.sh PROGRAM [JOB...]       (all jobs when none is named)
 #
-# Needs xvfb openbox xdotool dbus-daemon at-spi2-core orca (./dev a11y installs them).
+# Needs xvfb openbox xdotool x11-utils dbus-daemon at-spi2-core orca (./dev a11y installs them).
 set -uo pipefail
 if [ -z "${HEAR_IN_DBUS:-}" ]; then
   HEAR_IN_DBUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -16,7 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1"); shift
 [ -x "$program" ] || { echo "a11y: no program at $program" >&2; exit 2; }
 wanted=("$@")
-for tool in Xvfb openbox xdotool orca /usr/bin/python3; do
+for tool in Xvfb openbox xdotool xprop orca /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "a11y: $tool is missing (./dev a11y installs it)" >&2; exit 2; }
 done
 
@@ -37,11 +37,15 @@ speech() {
 }
 spoken() { speech | wc -l; }
 
-# Waits until Orca has said nothing new for 1.5 s, at most `limit` seconds.
-wait_until_quiet() { # limit
-  local limit=$1 last=-1 now quiet=0 waited=0
+logged() { wc -l < "$work/orca.log"; }
+
+# Waits until Orca has said nothing new for 1.5 s (with "log", until it has logged nothing new), at most
+# `limit` seconds.
+wait_until_quiet() { # limit [log]
+  local limit=$1 count=spoken last=-1 now quiet=0 waited=0
+  [ "${2:-}" = log ] && count=logged
   while [ "$waited" -lt $((limit * 4)) ]; do
-    now=$(spoken)
+    now=$($count)
     if [ "$now" -eq "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
     [ "$quiet" -ge 6 ] && return 0
     last=$now
@@ -57,8 +61,13 @@ helpers+=($!)
 for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "a11y: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.out" 2>&1 &
 helpers+=($!)
+# The window manager is ready once it names itself on the screen's root window.
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 helpers+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -71,7 +80,7 @@ for _ in $(seq 1 120); do
 done
 grep -aq 'Screen reader on' "$work/orca.log" 2>/dev/null ||
   { echo "a11y: Orca did not start within 30 s" >&2; exit 1; }
-wait_until_quiet 5
+wait_until_quiet 15 log # Orca registers its listeners after it says it is on
 
 trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; printf '%s' "${s%"${s##*[![:space:]]}"}"; }
 
@@ -85,19 +94,33 @@ run_job() { # name locale steps phrases
   IFS=';' read -ra phrase_list <<< "$phrases"
 
   before=$(spoken)
-  env LANG="$locale" LC_ALL="$locale" LANGUAGE= QT_QPA_PLATFORM=xcb "$program" >"$work/$name.out" 2>&1 &
-  app=$!
-  local win=""
-  for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
-    [ -n "$win" ] && break
-    sleep 0.2
+  local win="" attempt
+  # The start: Orca speaks the window and the box that has the focus. A program that started while the
+  # accessibility bus was busy is sometimes not heard at all; it is started once more before the job fails.
+  for attempt in 1 2; do
+    env LANG="$locale" LC_ALL="$locale" LANGUAGE= QT_QPA_PLATFORM=xcb "$program" >"$work/$name.out" 2>&1 &
+    app=$!
+    win=""
+    for _ in $(seq 1 100); do
+      win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)
+      [ -n "$win" ] && break
+      sleep 0.2
+    done
+    [ -z "$win" ] && break
+    # The window that appears is the active one, as on a desktop: the keys go to it.
+    xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus "$win" >/dev/null 2>&1
+    for _ in $(seq 1 80); do [ "$(spoken)" -gt "$before" ] && break; sleep 0.25; done
+    [ "$(spoken)" -gt "$before" ] && break
+    if [ "$attempt" -eq 1 ]; then
+      echo "        $name: Orca heard nothing of the program's start; starting it again"
+      kill "$app" 2>/dev/null
+      wait "$app" 2>/dev/null
+      app=""
+    fi
   done
   if [ -z "$win" ]; then
     problem="no window of the program appeared within 20 s"
   else
-    # The start: Orca speaks the window and the box that has the focus.
-    for _ in $(seq 1 80); do [ "$(spoken)" -gt "$before" ] && break; sleep 0.25; done
     wait_until_quiet 20
     from=$(spoken)
     [ ${#step_list[@]} -eq 0 ] && from=$before

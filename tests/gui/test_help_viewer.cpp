@@ -86,6 +86,7 @@ TEST_F(HelpViewerTest, IsAReadOnlyDocumentNamedByItsTitle)
     EXPECT_TRUE(state.readOnly);
     EXPECT_FALSE(state.editable);
     EXPECT_TRUE(state.focusable);
+    EXPECT_TRUE(state.focused);
     EXPECT_EQ(document->text(QAccessible::Name), viewer->documentTitle());
     EXPECT_EQ(text->characterCount(), viewer->toPlainText().size());
 }
@@ -144,24 +145,46 @@ TEST_F(HelpViewerTest, TheKeyboardMovesTheCaretLineByLine)
     EXPECT_EQ(text->selectionCount(), 0) << "moving the caret selects nothing";
 }
 
-TEST_F(HelpViewerTest, TabReachesALinkAndEnterFollowsIt)
+TEST_F(HelpViewerTest, TabReachesLinksAndEnterFollowsOne)
 {
-    key(Qt::Key_Tab);
-    EXPECT_TRUE(ShownHelpViewer()) << "Tab left the help";
-    ASSERT_EQ(text->selectionCount(), 1);
-    int start = 0, end = 0;
-    text->selection(0, &start, &end);
-    EXPECT_GT(end, start);
-    EXPECT_TRUE(viewer->textCursor().charFormat().isAnchor()) << text->text(start, end).toStdString();
-    const QString href = viewer->textCursor().charFormat().anchorHref();
-    EXPECT_TRUE(href.startsWith(u'#')) << href.toStdString();
+    // Each link Tab reaches is selected and has the focus as a link of its own, named by its text, so a
+    // screen reader hears every one of them as a new link.
+    QAccessibleInterface* previous = nullptr;
+    QString href;
+    int end = 0;
+    for (int tab = 1; tab <= 2; ++tab) {
+        SCOPED_TRACE(tab);
+        key(Qt::Key_Tab);
+        ASSERT_TRUE(ShownHelpViewer()) << "Tab left the help";
+        ASSERT_EQ(text->selectionCount(), 1);
+        int start = 0;
+        text->selection(0, &start, &end);
+        EXPECT_GT(end, start);
+        EXPECT_TRUE(viewer->textCursor().charFormat().isAnchor()) << text->text(start, end).toStdString();
+        href = viewer->textCursor().charFormat().anchorHref();
+
+        QAccessibleInterface* link = document->focusChild();
+        ASSERT_NE(link, nullptr) << "the link is not what has the focus";
+        EXPECT_EQ(link->role(), QAccessible::Link);
+        EXPECT_EQ(link->text(QAccessible::Name), text->text(start, end));
+        EXPECT_TRUE(link->state().focused);
+        EXPECT_EQ(document->indexOfChild(link), document->childCount() - 1);
+        EXPECT_EQ(link->parent(), document);
+        if (previous) {
+            EXPECT_NE(link, previous);
+            EXPECT_FALSE(previous->state().focused);
+        }
+        previous = link;
+    }
+    ASSERT_TRUE(href.startsWith(u'#')) << href.toStdString();
 
     key(Qt::Key_Return);
     EXPECT_TRUE(ShownHelpViewer());
     // Reading goes on from the link's target: the caret is there, in sight, and selects nothing.
+    EXPECT_EQ(text->cursorPosition(), AnchorPosition(*viewer->document(), href.mid(1)));
     EXPECT_EQ(text->selectionCount(), 0);
     EXPECT_TRUE(viewer->viewport()->rect().contains(viewer->cursorRect())) << "the caret is out of sight";
-    EXPECT_EQ(text->cursorPosition(), AnchorPosition(*viewer->document(), href.mid(1)));
+    EXPECT_EQ(document->focusChild(), document) << "a link keeps the focus it no longer has";
 }
 
 TEST_F(HelpViewerTest, EscapeAndCtrlWCloseIt)

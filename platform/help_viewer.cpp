@@ -24,16 +24,16 @@ namespace platform {
 
 namespace {
 
-// The help document as a reader moves through it: a caret the keyboard moves line by line (arrows, Page Up
-// and Page Down, Ctrl+Home and Ctrl+End), Tab and Shift+Tab from link to link, Enter to follow one, and
-// Escape or Ctrl+W to close the window. The caret stays unseen until the user moves it, so the document
-// opens looking as a page does.
 class HelpBrowser;
 // The link that Tab has reached, as assistive technology sees it (made at the first question).
 QAccessibleInterface* LinkInterface(HelpBrowser* browser);
 // Tells assistive technology that the link `browser` has selected has the focus.
 void ReportLinkFocus(HelpBrowser* browser);
 
+// The help document as a reader moves through it: a caret the keyboard moves line by line (arrows, Page Up
+// and Page Down, Ctrl+Home and Ctrl+End), Tab and Shift+Tab from link to link, Enter to follow one, and
+// Escape or Ctrl+W to close the window. The caret stays unseen until the user moves it, so the document
+// opens looking as a page does.
 class HelpBrowser : public QTextBrowser {
 public:
     HelpBrowser()

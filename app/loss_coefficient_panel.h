@@ -4,16 +4,17 @@
 // their texts at rest.
 #pragma once
 
-#include "platform/panel.h"
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;
 
 namespace platform {
-class SpeedButton;
+class GlyphButton;
 }
 
-class LossCoefficientPanel : public platform::Panel {
+// A plain container on the button face, without lines of its own.
+class LossCoefficientPanel : public QWidget {
     Q_OBJECT
 public:
     explicit LossCoefficientPanel(QWidget* parent = nullptr);
@@ -23,7 +24,10 @@ public:
 
     QLineEdit* zetaEdit() const { return zetaEdit_; }
     QLineEdit* lengthEdit() const { return lengthEdit_; }
-    platform::SpeedButton* closeButton() const { return closeButton_; }
+    QLabel* zetaLabel() const { return zetaLabel_; }
+    QLabel* lengthLabel() const { return lengthLabel_; }
+    QLabel* lengthUnit() const { return lengthUnit_; }
+    platform::GlyphButton* closeButton() const { return closeButton_; }
 
 signals:
     void closeRequested();
@@ -34,5 +38,5 @@ private:
     QLabel* lengthLabel_ = nullptr;                // Label13
     QLineEdit* lengthEdit_ = nullptr;              // ELaen
     QLabel* lengthUnit_ = nullptr;                 // Label14
-    platform::SpeedButton* closeButton_ = nullptr; // SpeedButton2
+    platform::GlyphButton* closeButton_ = nullptr; // SpeedButton2
 };

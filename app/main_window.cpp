@@ -8,31 +8,34 @@
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
-#include "platform/bevel.h"
-#include "platform/colour.h"
+#include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/copy_command.h"
+#include "platform/fixed_size_window.h"
 #include "platform/focus_tracker.h"
 #include "platform/fonts.h"
+#include "platform/glyph_button.h"
 #include "platform/glyphs.h"
 #include "platform/guard.h"
-#include "platform/header.h"
 #include "platform/help_viewer.h"
-#include "platform/image.h"
 #include "platform/key_filter.h"
+#include "platform/line_frame.h"
 #include "platform/number_text.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
+#include "platform/status_header.h"
 #include "platform/tag.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 #include "scale/slide_rule.h"
 #include "scale/slide_rule_widget.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 
 namespace {
+
+namespace glyphs = platform::glyphs;
 
 constexpr int LaidOutClientHeight = 232;
 constexpr int HeaderHeight = 17;
@@ -58,20 +61,27 @@ QLineEdit* MakeNumberBox(QWidget* parent, const char* name, const QRect& rect, c
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : platform::Form(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), fixedSize_(new platform::FixedSizeWindow(this))
 {
     setObjectName(QStringLiteral("Form1"));
     platform::SetTag(this, Tag::MainWindow);
-    setClientSize(558, LaidOutClientHeight);
+    fixedSize_->setClientSize(558, LaidOutClientHeight);
     createControls();
     focus_ = new platform::FocusTracker(this);
     connectHandlers();
     initialiseState();
+    installKeys();
+    writeTexts(); // in the language in force, if one is: applying one writes them again
 }
 
 MainWindow::~MainWindow()
 {
     platform::QuitHelp();
+}
+
+void MainWindow::centerOnScreen()
+{
+    fixedSize_->centerOnScreen();
 }
 
 void MainWindow::setDialogs(DialogSource dialogs)
@@ -85,14 +95,14 @@ void MainWindow::initialiseState()
     roughnessTexts_.clear();
     for (double k : {0.0, 0.05, 0.1, 0.2})
         roughnessTexts_ << numtext::FormatPattern(k, "0.00");
-    flowState_.RoughnessClass = 3;
-    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.RoughnessClass - 1]);
-    flowState_.Viscosity = numtext::StrToFloat32(ui_.viscosityEdit->text());
-    flowState_.Diameter = numtext::StrToFloat32(ui_.diameterEdit->text());
-    flowState_.Velocity = 1;
-    flowState_.Flow = static_cast<float>(hydraulics::FlowFromVelocity(flowState_, 1));
-    flowState_.PipeLength = 100;
-    unitsM3h_ = true;
+    flowState_.roughnessClass = 3;
+    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.roughnessClass - 1]);
+    flowState_.viscosity = numtext::StrToFloat32(ui_.viscosityEdit->text());
+    flowState_.diameter = numtext::StrToFloat32(ui_.diameterEdit->text());
+    flowState_.velocity = 1;
+    flowState_.flow = static_cast<float>(hydraulics::FlowFromVelocity(flowState_, 1));
+    flowState_.pipeLength = 100;
+    flowUnit_ = hydraulics::FlowUnit::CubicMetresPerHour;
     setWindowHeight(fullHeight_ - ui_.partialFlowBar->height());
     redrawScales();
     writeReadouts();
@@ -100,7 +110,7 @@ void MainWindow::initialiseState()
 
 void MainWindow::setWindowHeight(int height)
 {
-    setClientHeight(height);
+    fixedSize_->setClientHeight(height);
     placeHeader();
 }
 
@@ -113,7 +123,7 @@ void MainWindow::placeHeader()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     platform::QuitHelp();
-    platform::Form::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::connectHandlers()
@@ -133,10 +143,10 @@ void MainWindow::connectHandlers()
             platform::Guarded([this, numerator, denominator] { takePartialFlow(numerator, denominator); });
         });
     connect(ui_.zetaPanel, &LossCoefficientPanel::closeRequested, this, guard([this] { closeZetaPanel(); }));
-    connect(ui_.unitToggle, &platform::Panel::clicked, this, guard([this] { toggleFlowUnit(); }));
-    connect(ui_.roughnessSpin, &platform::SpinButton::upClicked, this,
+    connect(ui_.unitToggle, &QAbstractButton::clicked, this, guard([this] { toggleFlowUnit(); }));
+    connect(ui_.roughnessSpin, &platform::UpDownButtons::upClicked, this,
             guard([this] { smootherRoughness(); }));
-    connect(ui_.roughnessSpin, &platform::SpinButton::downClicked, this,
+    connect(ui_.roughnessSpin, &platform::UpDownButtons::downClicked, this,
             guard([this] { rougherRoughness(); }));
     connect(ui_.slideRule, &scale::SlideRuleWidget::dragStarted, this, guard([this] { startDrag(); }));
     connect(ui_.slideRule, &scale::SlideRuleWidget::velocityDragged, this, [this](float velocity, int x) {
@@ -166,7 +176,7 @@ void MainWindow::createControls()
     ui_.zetaPanel = new LossCoefficientPanel(this);
     ui_.zetaEdit = ui_.zetaPanel->zetaEdit();
     ui_.lengthEdit = ui_.zetaPanel->lengthEdit();
-    ui_.statusHeader = new platform::Header(this);
+    ui_.statusHeader = new platform::StatusHeader(this);
     ui_.statusHeader->setObjectName(QStringLiteral("Header1"));
     ui_.statusHeader->setFont(font());
 
@@ -178,11 +188,16 @@ void MainWindow::createControls()
 
 void MainWindow::createToolBar()
 {
-    ui_.toolBar = new platform::Panel(this);
+    // The buttons on the button face in a raised frame. The bar takes the focus only when the program gives
+    // it; a screen reader hears nothing of it then, as of any plain container.
+    ui_.toolBar = new QWidget(this);
     ui_.toolBar->setObjectName(QStringLiteral("Panel1"));
+    ui_.toolBar->setBackgroundRole(QPalette::Button);
+    ui_.toolBar->setAutoFillBackground(true);
     ui_.toolBar->setGeometry(0, 0, 558, 22);
+    platform::MakeLineFrame(ui_.toolBar, nullptr, QFrame::Panel | QFrame::Raised, ui_.toolBar->rect());
     struct Tool {
-        platform::SpeedButton*& button;
+        platform::GlyphButton*& button;
         const char* name;
         int tag;
         int x;
@@ -199,7 +214,7 @@ void MainWindow::createToolBar()
         {ui_.helpButton, "BtnHelp", Tag::HelpButton, 127, glyphs::QuestionMark(), 2},
     };
     for (const Tool& t : tools) {
-        t.button = platform::MakeSpeedButton(ui_.toolBar, t.name, t.tag, QRect(t.x, 1, 20, 20));
+        t.button = platform::MakeGlyphButton(ui_.toolBar, t.name, t.tag, QRect(t.x, 1, 20, 20));
         t.button->setFlat(true);
         t.button->setGlyph(t.glyph, t.images);
     }
@@ -214,14 +229,13 @@ void MainWindow::createInputs()
     ui_.flowLabel = platform::MakeLabel(this, "Label1", Tag::FlowLabel, QRect(184, 31, 84, 13));
     ui_.flowEdit = MakeNumberBox(this, "EQ", QRect(269, 28, 60, 24), "1");
 
-    ui_.unitToggle = new platform::Panel(this);
+    // Checked while the flows are in l/s.
+    ui_.unitToggle = new platform::ToggleButton(this);
     ui_.unitToggle->setObjectName(QStringLiteral("Btn1"));
     platform::SetTag(ui_.unitToggle, Tag::FlowUnitM3h);
     ui_.unitToggle->setGeometry(333, 28, 42, 21);
-    ui_.unitToggle->setOuterBevel(platform::Bevel::Raised);
-    ui_.unitToggleFrame = new platform::Shape(this);
-    ui_.unitToggleFrame->setObjectName(QStringLiteral("Shape2"));
-    ui_.unitToggleFrame->setGeometry(332, 27, 44, 23);
+    ui_.unitToggle->setCheckedColor(platform::colours::Aqua);
+    ui_.unitToggleFrame = platform::MakeLineFrame(this, "Shape2", QFrame::Box, QRect(332, 27, 44, 23));
 
     ui_.velocityLabel = platform::MakeLabel(this, "Label6", Tag::VelocityLabel, QRect(184, 55, 84, 13));
     ui_.velocityReadout = MakeReadout(this, "Lbv", 269, 54, 60, 17, Qt::AlignRight);
@@ -231,14 +245,11 @@ void MainWindow::createInputs()
     ui_.headLossUnit = platform::MakeLabel(this, "Label11", Tag::Metres, QPoint(333, 78));
     ui_.referenceLengthLabel = platform::MakeLabel(this, "Label5", Tag::Per100Metres, QPoint(348, 78));
     ui_.roughnessLabel = platform::MakeLabel(this, "Label3", Tag::RoughnessLabel, QRect(392, 31, 56, 13));
-    ui_.roughnessFrame = new platform::Shape(this);
-    ui_.roughnessFrame->setObjectName(QStringLiteral("Shape1"));
-    ui_.roughnessFrame->setGeometry(454, 28, 57, 18);
+    ui_.roughnessFrame = platform::MakeLineFrame(this, "Shape1", QFrame::Box, QRect(454, 28, 57, 18));
     ui_.roughnessReadout = MakeReadout(this, "Lbk", 455, 29, 55, 15, Qt::AlignLeft);
-    ui_.roughnessBevel = new platform::BevelFrame(this);
-    ui_.roughnessBevel->setObjectName(QStringLiteral("Bevel1"));
-    ui_.roughnessBevel->setGeometry(453, 27, 73, 20);
-    ui_.roughnessSpin = new platform::SpinButton(this);
+    ui_.roughnessBevel =
+        platform::MakeLineFrame(this, "Bevel1", QFrame::Panel | QFrame::Sunken, QRect(453, 27, 73, 20));
+    ui_.roughnessSpin = new platform::UpDownButtons(this);
     ui_.roughnessSpin->setObjectName(QStringLiteral("SpinButton1"));
     ui_.roughnessSpin->setGeometry(510, 28, 17, 18);
     ui_.viscosityLabel = platform::MakeLabel(this, "Label4", Tag::ViscosityLabel, QRect(392, 55, 56, 13));
@@ -249,15 +260,15 @@ void MainWindow::createInputs()
 
 void MainWindow::createScaleArea()
 {
-    ui_.scaleBevel = new platform::BevelFrame(this);
-    ui_.scaleBevel->setObjectName(QStringLiteral("Bevel2"));
-    ui_.scaleBevel->setGeometry(14, 102, 524, 91);
+    ui_.scaleBevel =
+        platform::MakeLineFrame(this, "Bevel2", QFrame::Panel | QFrame::Sunken, QRect(14, 102, 524, 91));
     // The thumb strip (PaintBox2) at 16,104 and the scale box (PaintBox1) at 16,121.
     ui_.slideRule = new scale::SlideRuleWidget(this);
     ui_.slideRule->move(16, 104);
-    ui_.thumbPicture = new platform::Image(this);
+    ui_.thumbPicture = new QLabel(this);
     ui_.thumbPicture->setObjectName(QStringLiteral("Image1"));
     ui_.thumbPicture->setGeometry(530, 84, 18, 16);
-    ui_.thumbPicture->setPicture(scale::SlideRule::ThumbPicture());
+    ui_.thumbPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui_.thumbPicture->setPixmap(QPixmap::fromImage(scale::SlideRule::thumbPicture()));
     ui_.thumbPicture->hide();
 }

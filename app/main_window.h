@@ -1,19 +1,23 @@
 // The main window: the coordinator of the flow state, its inputs and readouts and the child widgets that
 // show and change it: the slide rule, the partial-flow bar and the loss-coefficient panel.
-// Its code lives in four files: main_window.cpp (creation and layout, tool bar, window height),
+// Its code lives in five files: main_window.cpp (creation and layout, tool bar, window height),
 // main_window_inputs.cpp (the six inputs and the unit toggle), main_window_flow.cpp (the flow state on the
 // rule and the readouts, the Reynolds warning, and what a drag, the partial-flow bar and the
-// loss-coefficient panel do to the flow) and main_window_dialogs.cpp (help, the dialogs and their
-// hand-over, the calculation as text for the clipboard).
+// loss-coefficient panel do to the flow), main_window_dialogs.cpp (help, the dialogs and their
+// hand-over, the calculation as text for the clipboard) and main_window_texts.cpp (its texts at a language
+// change, its keys and what a screen reader hears).
 #pragma once
 
 #include "hydraulics/flow_model.h"
 #include "hydraulics/flow_unit.h"
-#include "platform/form.h"
+#include "platform/key_hint.h"
 
+#include <QList>
+#include <QMainWindow>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -24,25 +28,28 @@ class LossCoefficientPanel;
 class PartialFlowBar;
 
 namespace platform {
-class BevelFrame;
+class FixedSizeWindow;
 class FocusTracker;
-class Header;
-class Image;
-class Panel;
-class Shape;
-class SpeedButton;
-class SpinButton;
+class GlyphButton;
+class LineFrame;
+class StatusHeader;
+class ToggleButton;
+class UpDownButtons;
 } // namespace platform
 
 namespace scale {
 class SlideRuleWidget;
 }
 
-class MainWindow : public platform::Form {
+// A frame window of a fixed size (platform::FixedSizeWindow); closing it ends the program.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // Places the window in the middle of its screen, now and whenever it is shown.
+    void centerOnScreen();
 
     // Where the side dialogs the tool bar opens come from: each call gives the same dialog, made at the
     // first call. Set once the window set exists; until then there is none.
@@ -58,13 +65,16 @@ public:
     // Read-only views of what no control shows at full precision: the flow state (the boxes show rounded
     // texts), the flow unit in force and the hairline's column. Tests and benchmarks check against them.
     const hydraulics::FlowState& flowState() const { return flowState_; }
-    bool flowInCubicMetresPerHour() const { return unitsM3h_; }
+    hydraulics::FlowUnit flowUnit() const { return flowUnit_; }
     int hairlineX() const;
     bool dragging() const;
 
+    // The key of every command of the window, each with the control it clicks or focuses.
+    QList<platform::KeyCommand> keyCommands() const;
+
     // Puts a flow state no input reaches (a velocity set directly) on the rule in the given flow unit and
     // redraws scales, hairline and readouts. A program step for tests and benchmarks only.
-    void showFlowState(const hydraulics::FlowState& state, bool unitsM3h);
+    void showFlowState(const hydraulics::FlowState& state, hydraulics::FlowUnit unit);
 
     // The controls, in layout order; each keeps its short control name as objectName (in comments).
     struct Ui {
@@ -80,37 +90,38 @@ public:
         QLabel* velocityLabel = nullptr;                         // Label6
         QLabel* velocityReadout = nullptr;                       // Lbv
         QLabel* headLossLabel = nullptr;                         // Label7
-        platform::SpinButton* roughnessSpin = nullptr;           // SpinButton1
+        platform::UpDownButtons* roughnessSpin = nullptr;        // SpinButton1
         QLabel* roughnessReadout = nullptr;                      // Lbk
-        platform::BevelFrame* roughnessBevel = nullptr;          // Bevel1
-        platform::Shape* roughnessFrame = nullptr;               // Shape1
+        platform::LineFrame* roughnessBevel = nullptr;           // Bevel1
+        platform::LineFrame* roughnessFrame = nullptr;           // Shape1
         QLabel* diameterUnit = nullptr;                          // Label8
         QLabel* velocityUnit = nullptr;                          // Label10
         QLabel* headLossUnit = nullptr;                          // Label11
         QLabel* viscosityUnit = nullptr;                         // Label12
         scale::SlideRuleWidget* slideRule = nullptr;             // PaintBox2 over PaintBox1
-        platform::Header* statusHeader = nullptr;                // Header1
-        platform::Panel* unitToggle = nullptr;                   // Btn1
-        platform::Shape* unitToggleFrame = nullptr;              // Shape2
-        platform::Panel* toolBar = nullptr;                      // Panel1
-        platform::SpeedButton* exitButton = nullptr;             // BtnExit
-        platform::SpeedButton* openPartialFlowsButton = nullptr; // BtnMulti
-        platform::SpeedButton* helpButton = nullptr;             // BtnHelp
+        platform::StatusHeader* statusHeader = nullptr;          // Header1
+        platform::ToggleButton* unitToggle = nullptr;            // Btn1
+        platform::LineFrame* unitToggleFrame = nullptr;          // Shape2
+        QWidget* toolBar = nullptr;                              // Panel1
+        platform::GlyphButton* exitButton = nullptr;             // BtnExit
+        platform::GlyphButton* openPartialFlowsButton = nullptr; // BtnMulti
+        platform::GlyphButton* helpButton = nullptr;             // BtnHelp
         // Bevel3 with the buttons A … L, Label9 and the close arrow SpeedButton1.
         PartialFlowBar* partialFlowBar = nullptr;
         LossCoefficientPanel* zetaPanel = nullptr;            // Panel2, with Label15, Label13, Label14
         QLineEdit* zetaEdit = nullptr;                        // EZeta, the panel's
         QLineEdit* lengthEdit = nullptr;                      // ELaen, the panel's
-        platform::SpeedButton* openZetaPanelButton = nullptr; // BtnZeta
-        platform::BevelFrame* scaleBevel = nullptr;           // Bevel2
-        platform::SpeedButton* orificeButton = nullptr;       // BtnBlende
-        platform::SpeedButton* loadUnitButton = nullptr;      // BtnBW
-        platform::Image* thumbPicture = nullptr;              // Image1
-        platform::SpeedButton* languageButton = nullptr;      // SpeedButton3
+        platform::GlyphButton* openZetaPanelButton = nullptr; // BtnZeta
+        platform::LineFrame* scaleBevel = nullptr;            // Bevel2
+        platform::GlyphButton* orificeButton = nullptr;       // BtnBlende
+        platform::GlyphButton* loadUnitButton = nullptr;      // BtnBW
+        QLabel* thumbPicture = nullptr;                       // Image1
+        platform::GlyphButton* languageButton = nullptr;      // SpeedButton3
     };
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Creation.
@@ -120,6 +131,10 @@ private:
     void createInputs();
     void createScaleArea();
     void connectHandlers();
+
+    // Texts and keys: the keys once, the texts at creation and at every language change.
+    void installKeys();
+    void writeTexts();
 
     // Inputs.
     QChar filterInputKey(QWidget* sender, QChar key);
@@ -150,17 +165,17 @@ private:
 
     // The rule and the readouts. The rule only draws; after each change of the flow state the readouts
     // are written once, by the handler that made the change.
-    hydraulics::FlowUnit flowUnit() const;
     bool updateFromFlow();
     void redrawScales();
     void writeReadouts();
-    void showReynoldsWarning(const hydraulics::HeadLossResult& result);
+    void showReynoldsWarning(std::optional<double> reynolds);
     void startDrag();
     void dragTo(float velocity, int x);
 
+    platform::FixedSizeWindow* fixedSize_;
     Ui ui_;
     hydraulics::FlowState flowState_;
-    bool unitsM3h_ = true;
+    hydraulics::FlowUnit flowUnit_ = hydraulics::FlowUnit::CubicMetresPerHour;
     QStringList roughnessTexts_;
     int fullHeight_ = 0;
     platform::FocusTracker* focus_ = nullptr;

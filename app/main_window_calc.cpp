@@ -1,6 +1,5 @@
 #include "app/main_window_calc.h"
 
-#include "hydraulics/units.h"
 #include "platform/number_text.h"
 #include "scale/geometry.h"
 
@@ -10,34 +9,34 @@
 
 namespace inputs {
 
-InputFault FirstFault(const hydraulics::FlowState& state, bool unitsM3h)
+InputFault FirstFault(const hydraulics::FlowState& state, hydraulics::FlowUnit unit)
 {
-    if (state.Diameter < MinDiameter)
+    if (state.diameter < MinDiameter)
         return InputFault::Diameter;
-    if (state.Flow < MinFlow || !FlowIsReadable(state.Flow, unitsM3h))
+    if (state.flow < MinFlow || !FlowIsReadable(state.flow, unit))
         return InputFault::Flow;
-    if (state.Viscosity < MinViscosity)
+    if (state.viscosity < MinViscosity)
         return InputFault::Viscosity;
     return InputFault::None;
 }
 
-float FlowReadBack(float flowM3h, bool unitsM3h)
+float FlowReadBack(float flowM3h, hydraulics::FlowUnit unit)
 {
     if (!std::isfinite(flowM3h))
         return 0; // the readout shows no number
     double typed = 0;
     try {
-        typed = numtext::StrToFloat(scale::FlowText(flowM3h, unitsM3h));
+        typed = numtext::StrToFloat(scale::FlowText(flowM3h, unit));
     } catch (const numtext::ConversionError&) {
         return flowM3h; // a readout that shows no number ("---") tells nothing about the flow's size
     }
-    const double flow = unitsM3h ? typed : typed * hydraulics::LitresPerSecondToM3h<double>;
+    const double flow = typed * hydraulics::CubicMetresPerHourPer(unit);
     return static_cast<float>(std::clamp(flow, double(-FLT_MAX), double(FLT_MAX)));
 }
 
-bool FlowIsReadable(float flowM3h, bool unitsM3h)
+bool FlowIsReadable(float flowM3h, hydraulics::FlowUnit unit)
 {
-    return FlowReadBack(flowM3h, unitsM3h) >= MinFlow;
+    return FlowReadBack(flowM3h, unit) >= MinFlow;
 }
 
 std::optional<float> PositiveNumber(const QString& text)

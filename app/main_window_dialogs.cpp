@@ -9,9 +9,8 @@
 #include "dialogs/orifice_dialog.h"
 #include "i18n/calculation_text.h"
 #include "i18n/i18n.h"
-#include "platform/header.h"
 #include "platform/help_viewer.h"
-#include "platform/panel.h"
+#include "platform/status_header.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,7 +18,7 @@
 
 void MainWindow::showHelp()
 {
-    platform::ShowHelpContents(i18n::State().HelpFile);
+    platform::ShowHelpContents(i18n::State().helpFile);
 }
 
 void MainWindow::openLanguageDialog()
@@ -50,7 +49,7 @@ void MainWindow::handFocusToFlowBox()
 void MainWindow::letOrificeDialogRead(OrificeDialog* dialog)
 {
     dialog->setInputSource([this] {
-        return OrificeDialogInputs{ui_.flowEdit->text(), ui_.diameterEdit->text(), unitsM3h_};
+        return OrificeDialogInputs{ui_.flowEdit->text(), ui_.diameterEdit->text(), flowUnit_};
     });
 }
 
@@ -85,7 +84,8 @@ void MainWindow::openLoadUnitDialog()
     // ("---" for a pasted negative count) the flow box keeps what it holds. The flow is taken over in the
     // unit the box shows and applied by the exit handling when the focus next leaves an input.
     const LoadUnitDemand shown = dialog->demand();
-    const QString demand = unitsM3h_ ? shown.cubicMetresPerHour : shown.litresPerSecond;
+    const QString demand = flowUnit_ == hydraulics::FlowUnit::CubicMetresPerHour ? shown.cubicMetresPerHour
+                                                                                 : shown.litresPerSecond;
     if (inputs::PositiveNumber(demand))
         ui_.flowEdit->setText(demand);
     handFocusToFlowBox();
@@ -97,11 +97,11 @@ QString MainWindow::calculationText() const
 {
     i18n::MainWindowFigures figures;
     figures.flow = ui_.flowEdit->text();
-    figures.unitsM3h = unitsM3h_;
+    figures.flowUnit = flowUnit_;
     figures.diameter = ui_.diameterEdit->text();
     figures.viscosity = ui_.viscosityEdit->text();
     figures.roughness = ui_.roughnessReadout->text();
-    figures.roughnessClass = flowState_.RoughnessClass;
+    figures.roughnessClass = flowState_.roughnessClass;
     figures.zetaPanelOpen = !ui_.zetaPanel->isHidden();
     figures.zetaSum = ui_.zetaEdit->text();
     figures.pipeLength = ui_.lengthEdit->text();

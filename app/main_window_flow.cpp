@@ -8,12 +8,11 @@
 #include "app/partial_flows.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
-#include "platform/colour.h"
 #include "platform/colours.h"
-#include "platform/header.h"
+#include "platform/glyph_button.h"
+#include "platform/line_frame.h"
 #include "platform/message_box.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/status_header.h"
 #include "platform/text_room.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule_widget.h"
@@ -23,13 +22,14 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
 // The flow box's text: the first form of the flow that the box shows whole.
-QString FlowBoxText(const QLineEdit* box, float flowM3h, bool unitsM3h)
+QString FlowBoxText(const QLineEdit* box, float flowM3h, hydraulics::FlowUnit unit)
 {
-    const QStringList texts = scale::FlowTexts(flowM3h, unitsM3h);
+    const QStringList texts = scale::FlowTexts(flowM3h, unit);
     const int room = platform::TextRoom(box);
     const numtext::TextWidth width = platform::TextWidthIn(box);
     for (const QString& text : texts)
@@ -40,15 +40,10 @@ QString FlowBoxText(const QLineEdit* box, float flowM3h, bool unitsM3h)
 
 } // namespace
 
-hydraulics::FlowUnit MainWindow::flowUnit() const
-{
-    return unitsM3h_ ? hydraulics::FlowUnit::CubicMetresPerHour : hydraulics::FlowUnit::LitresPerSecond;
-}
-
 // Draws the scales for the state in force, the hairline on its velocity; the readouts are the caller's.
 void MainWindow::redrawScales()
 {
-    ui_.slideRule->setState(flowState_, flowUnit());
+    ui_.slideRule->setState(flowState_, flowUnit_);
 }
 
 int MainWindow::hairlineX() const
@@ -61,10 +56,10 @@ bool MainWindow::dragging() const
     return ui_.slideRule->dragging();
 }
 
-void MainWindow::showFlowState(const hydraulics::FlowState& state, bool unitsM3h)
+void MainWindow::showFlowState(const hydraulics::FlowState& state, hydraulics::FlowUnit unit)
 {
     flowState_ = state;
-    unitsM3h_ = unitsM3h;
+    flowUnit_ = unit;
     redrawScales();
     writeReadouts();
 }
@@ -74,9 +69,9 @@ void MainWindow::writeReadouts()
     // All readouts describe one state: a state without results (left behind by an input the formulas
     // could not follow) shows neither velocity nor head loss nor a warning, rather than the numbers of an
     // earlier state beside its flow.
-    const hydraulics::HeadLossResult result = hydraulics::HeadLoss(flowState_, true, flowState_.Velocity);
+    const hydraulics::HeadLossResult result = hydraulics::HeadLoss(flowState_, flowState_.velocity);
     const bool results = scale::HasResults(flowState_, result.headLoss);
-    showReynoldsWarning(results ? result : hydraulics::HeadLossResult{});
+    showReynoldsWarning(results ? std::optional(result.reynolds) : std::nullopt);
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     // A number too wide for its readout is not shown at all; the flow box, whose text is read back, takes
     // a shorter form of the flow instead.
@@ -84,28 +79,29 @@ void MainWindow::writeReadouts()
     QLabel* velocity = ui_.velocityReadout;
     headLoss->setText(platform::ShownNumber(headLoss, scale::HeadLossText(results ? result.headLoss : none)));
     velocity->setText(
-        platform::ShownNumber(velocity, scale::VelocityText(results ? flowState_.Velocity : none)));
-    ui_.flowEdit->setText(FlowBoxText(ui_.flowEdit, flowState_.Flow, unitsM3h_));
+        platform::ShownNumber(velocity, scale::VelocityText(results ? flowState_.velocity : none)));
+    ui_.flowEdit->setText(FlowBoxText(ui_.flowEdit, flowState_.flow, flowUnit_));
 }
 
-void MainWindow::showReynoldsWarning(const hydraulics::HeadLossResult& result)
+// The warning for the Reynolds number of a state with results; no warning for a state without.
+void MainWindow::showReynoldsWarning(std::optional<double> reynolds)
 {
     const int base = i18n::LanguageBase();
-    switch (result.band.value_or(hydraulics::ReynoldsBand::Trusted)) {
+    switch (reynolds ? hydraulics::JudgeReynolds(*reynolds) : hydraulics::ReynoldsBand::Trusted) {
     case hydraulics::ReynoldsBand::Trusted:
         platform::SetColor(ui_.headLossReadout, Qt::white);
         ui_.statusHeader->setSectionText(0, QString());
         ui_.statusHeader->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Inaccurate:
-        platform::SetColor(ui_.headLossReadout, colours::Fuchsia);
+        platform::SetColor(ui_.headLossReadout, platform::colours::Fuchsia);
         ui_.statusHeader->setSectionText(0, i18n::LoadText(base + TextId::InaccurateWarning));
         ui_.statusHeader->setSectionText(1, QString());
         break;
     case hydraulics::ReynoldsBand::Unusable:
-        platform::SetColor(ui_.headLossReadout, colours::Red);
+        platform::SetColor(ui_.headLossReadout, platform::colours::Red);
         ui_.statusHeader->setSectionText(0, i18n::LoadText(base + TextId::UnusableWarning));
-        ui_.statusHeader->setSectionText(1, scale::ReynoldsText(result.reynolds));
+        ui_.statusHeader->setSectionText(1, scale::ReynoldsText(*reynolds));
         break;
     }
 }
@@ -125,16 +121,16 @@ void MainWindow::dragTo(float velocity, int x)
     const double flow = hydraulics::FlowFromVelocity(flowState_, velocity);
     if (!(flow > 0 && flow <= std::numeric_limits<float>::max())) // no flow a 32-bit number can hold
         return;
-    flowState_.Velocity = velocity;
-    flowState_.Flow = static_cast<float>(flow);
-    flowState_.FullFlow = flowState_.Flow;
+    flowState_.velocity = velocity;
+    flowState_.flow = static_cast<float>(flow);
+    flowState_.fullFlow = flowState_.flow;
     ui_.slideRule->moveHairline(x);
     writeReadouts();
 }
 
 void MainWindow::openPartialFlows()
 {
-    flowState_.FullFlow = flowState_.Flow;
+    flowState_.fullFlow = flowState_.flow;
     setWindowHeight(fullHeight_);
     ui_.openPartialFlowsButton->setEnabled(false);
     ui_.partialFlowBar->setClosable(true);
@@ -144,16 +140,16 @@ void MainWindow::openPartialFlows()
 // A fraction chosen on the bar: the whole flow's 1/1 gives the full flow itself.
 void MainWindow::takePartialFlow(int numerator, int denominator)
 {
-    const float flow = partial_flows::FractionOf(flowState_.FullFlow, numerator, denominator);
+    const float flow = partial_flows::FractionOf(flowState_.fullFlow, numerator, denominator);
     // A fraction that the flow box would read back below the bound at the next exit is refused like a
     // flow typed too small, and the button of the flow in force stays down.
-    if (flow != flowState_.Flow && !inputs::FlowIsReadable(flow, unitsM3h_)) {
+    if (flow != flowState_.flow && !inputs::FlowIsReadable(flow, flowUnit_)) {
         platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
                               platform::MessageIcon::Error);
-        ui_.partialFlowBar->setDownSilently(partial_flows::RowOfFlow(flowState_.FullFlow, flowState_.Flow));
+        ui_.partialFlowBar->setDownSilently(partial_flows::RowOfFlow(flowState_.fullFlow, flowState_.flow));
         return;
     }
-    flowState_.Flow = flow;
+    flowState_.flow = flow;
     if (updateFromFlow())
         writeReadouts();
 }

@@ -4,19 +4,17 @@
 
 #include "app/main_window_calc.h"
 #include "app/partial_flow_bar.h"
-#include "hydraulics/units.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
-#include "platform/colour.h"
 #include "platform/colours.h"
 #include "platform/focus_tracker.h"
 #include "platform/key_filter.h"
+#include "platform/line_frame.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
 #include "platform/tag.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 #include "scale/slide_rule_widget.h"
 
 #include <QLabel>
@@ -26,8 +24,6 @@
 #include <limits>
 
 namespace {
-
-using hydraulics::LitresPerSecondToM3h;
 
 // The flow as stored: a flow beyond the range of a 32-bit float is no number the program can hold.
 float StoredFlow(double flow, const QString& typed)
@@ -48,7 +44,7 @@ QWidget* MainWindow::markOf(QWidget* input) const
 // The box holding the first value at fault, or null when all values are acceptable.
 QLineEdit* MainWindow::boxAtFault() const
 {
-    switch (inputs::FirstFault(flowState_, unitsM3h_)) {
+    switch (inputs::FirstFault(flowState_, flowUnit_)) {
     case inputs::InputFault::Diameter: return ui_.diameterEdit;
     case inputs::InputFault::Flow: return ui_.flowEdit;
     case inputs::InputFault::Viscosity: return ui_.viscosityEdit;
@@ -85,7 +81,7 @@ QChar MainWindow::filterInputKey(QWidget* sender, QChar key)
 
 void MainWindow::enterInput(QWidget* sender)
 {
-    platform::SetColor(markOf(sender), colours::Yellow);
+    platform::SetColor(markOf(sender), platform::colours::Yellow);
 }
 
 bool MainWindow::leaveInput(QWidget* sender)
@@ -101,15 +97,14 @@ bool MainWindow::leaveInput(QWidget* sender)
         return numtext::StrToFloat32(box->text());
     };
     try {
-        flowState_.ZetaSum = read(ui_.zetaEdit);
-        flowState_.PipeLength = read(ui_.lengthEdit);
-        flowState_.Diameter = read(ui_.diameterEdit);
+        flowState_.zetaSum = read(ui_.zetaEdit);
+        flowState_.pipeLength = read(ui_.lengthEdit);
+        flowState_.diameter = read(ui_.diameterEdit);
         reading = ui_.flowEdit;
         const QString flowText = ui_.flowEdit->text();
         const double typedFlow = numtext::StrToFloat(flowText);
-        flowState_.Flow =
-            StoredFlow(unitsM3h_ ? typedFlow : typedFlow * LitresPerSecondToM3h<double>, flowText);
-        flowState_.Viscosity = read(ui_.viscosityEdit);
+        flowState_.flow = StoredFlow(typedFlow * hydraulics::CubicMetresPerHourPer(flowUnit_), flowText);
+        flowState_.viscosity = read(ui_.viscosityEdit);
     } catch (const numtext::ConversionError& error) {
         platform::ShowErrorMessage(error.message());
         focusBoxAtFault(sender, reading);
@@ -129,7 +124,7 @@ bool MainWindow::leaveInput(QWidget* sender)
     // The readouts, once; a flow the formulas cannot follow (3e38 m³/h through 5 mm) shows no results.
     writeReadouts();
     ui_.partialFlowBar->pressWhole();
-    flowState_.FullFlow = flowState_.Flow;
+    flowState_.fullFlow = flowState_.flow;
     return true;
 }
 
@@ -137,43 +132,40 @@ bool MainWindow::leaveInput(QWidget* sender)
 // the caller's to write.
 bool MainWindow::updateFromFlow()
 {
-    const auto velocity = static_cast<float>(hydraulics::VelocityFromFlow(flowState_, flowState_.Flow));
+    const auto velocity = static_cast<float>(hydraulics::VelocityFromFlow(flowState_, flowState_.flow));
     // A state that a rejected input left behind (a zero diameter, no flow) has no velocity to show:
     // the hairline and the readouts stay as they are until the inputs are valid again.
     if (!hydraulics::IsComputable(flowState_) || !(velocity > 0) || !std::isfinite(velocity))
         return false;
-    flowState_.Velocity = velocity;
-    ui_.slideRule->showVelocity(flowState_.Velocity);
+    flowState_.velocity = velocity;
+    ui_.slideRule->showVelocity(flowState_.velocity);
     return true;
 }
 
 void MainWindow::rougherRoughness()
 {
-    flowState_.RoughnessClass = flowState_.RoughnessClass >= 4 ? 1 : flowState_.RoughnessClass + 1;
-    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.RoughnessClass - 1]);
+    flowState_.roughnessClass = flowState_.roughnessClass >= 4 ? 1 : flowState_.roughnessClass + 1;
+    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.roughnessClass - 1]);
 }
 
 void MainWindow::smootherRoughness()
 {
-    flowState_.RoughnessClass = flowState_.RoughnessClass <= 1 ? 4 : flowState_.RoughnessClass - 1;
-    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.RoughnessClass - 1]);
+    flowState_.roughnessClass = flowState_.roughnessClass <= 1 ? 4 : flowState_.roughnessClass - 1;
+    ui_.roughnessReadout->setText(roughnessTexts_[flowState_.roughnessClass - 1]);
 }
 
 void MainWindow::toggleFlowUnit()
 {
     ui_.toolBar->setFocus(
         Qt::OtherFocusReason); // an input in progress is left first, in the unit still in force
-    if (unitsM3h_) {
-        unitsM3h_ = false;
-        ui_.unitToggle->setOuterBevel(platform::Bevel::Lowered);
-        ui_.unitToggle->setColor(colours::Aqua);
+    if (flowUnit_ == hydraulics::FlowUnit::CubicMetresPerHour) {
+        flowUnit_ = hydraulics::FlowUnit::LitresPerSecond;
         platform::SetTag(ui_.unitToggle, Tag::FlowUnitLitres);
     } else {
-        unitsM3h_ = true;
-        ui_.unitToggle->setOuterBevel(platform::Bevel::Raised);
-        ui_.unitToggle->setColor(palette().color(QPalette::Button));
+        flowUnit_ = hydraulics::FlowUnit::CubicMetresPerHour;
         platform::SetTag(ui_.unitToggle, Tag::FlowUnitM3h);
     }
+    ui_.unitToggle->setChecked(flowUnit_ == hydraulics::FlowUnit::LitresPerSecond);
     i18n::ApplyComponentText(i18n::LanguageBase(), ui_.unitToggle);
     redrawScales();
     writeReadouts();

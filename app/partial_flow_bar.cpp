@@ -2,10 +2,10 @@
 
 #include "app/partial_flows.h"
 #include "i18n/tags.h"
-#include "platform/bevel.h"
 #include "platform/controls.h"
+#include "platform/glyph_button.h"
 #include "platform/glyphs.h"
-#include "platform/speed_button.h"
+#include "platform/line_frame.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -23,22 +23,21 @@ constexpr int ButtonTop = 196 - 194;
 PartialFlowBar::PartialFlowBar(QWidget* parent) : QWidget(parent)
 {
     setGeometry(BarPlace);
-    bevel_ = new platform::BevelFrame(this, platform::Bevel::Raised);
-    bevel_->setObjectName(QStringLiteral("Bevel3"));
-    bevel_->setGeometry(0, 0, BarPlace.width(), BarPlace.height());
+    bevel_ = platform::MakeLineFrame(this, "Bevel3", QFrame::Panel | QFrame::Raised,
+                                     QRect(0, 0, BarPlace.width(), BarPlace.height()));
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
     // Made from the left end of the bar, the smallest fraction first, so that Tab walks the bar left to
     // right.
     for (std::size_t i = partial_flows::Table.size(); i-- > 0;) {
         const partial_flows::PartialFlow& part = partial_flows::Table[i];
-        std::vector<glyphs::FractionCell> cells;
+        std::vector<platform::glyphs::FractionCell> cells;
         for (int c = 0; c < part.cellCount; ++c)
             cells.push_back({QString::fromUtf8(part.cells[c].text), part.cells[c].ground});
         const QRect place(part.x, ButtonTop, part.width, 20);
-        platform::SpeedButton* button = platform::MakeSpeedButton(this, part.name, 0, place);
+        platform::GlyphButton* button = platform::MakeGlyphButton(this, part.name, 0, place);
         button->setCheckable(true);
-        button->setGlyph(glyphs::Fractions(cells, part.imageWidth), 4);
+        button->setGlyph(platform::glyphs::Fractions(cells, part.imageWidth), 4);
         group_->addButton(button);
         buttons_[i] = button;
         connect(button, &QToolButton::clicked, this,
@@ -46,8 +45,8 @@ PartialFlowBar::PartialFlowBar(QWidget* parent) : QWidget(parent)
     }
     pressWhole();
     caption_ = platform::MakeLabel(this, "Label9", Tag::PartialFlowLabel, QPoint(359, 199 - 194));
-    closeButton_ = platform::MakeSpeedButton(this, "SpeedButton1", 0, QRect(534, ButtonTop, 16, 16));
-    closeButton_->setGlyph(glyphs::UpArrow(), 1);
+    closeButton_ = platform::MakeGlyphButton(this, "SpeedButton1", 0, QRect(534, ButtonTop, 16, 16));
+    closeButton_->setGlyph(platform::glyphs::UpArrow(), 1);
     closeButton_->setEnabled(false);
     connect(closeButton_, &QToolButton::clicked, this, &PartialFlowBar::closeRequested);
 }

@@ -1,5 +1,5 @@
 // The partial-flow bar below the slide rule: the twelve buttons A … L of the partial-flow table in one
-// exclusive group (one of them always down), its caption and the arrow that closes it, on a raised bevel.
+// exclusive group (one of them always down), its caption and the arrow that closes it, on a raised frame.
 // It reports the fraction chosen; the owner of the flow state decides whether the flow takes it.
 #pragma once
 
@@ -12,8 +12,8 @@ class QButtonGroup;
 class QLabel;
 
 namespace platform {
-class BevelFrame;
-class SpeedButton;
+class GlyphButton;
+class LineFrame;
 } // namespace platform
 
 class PartialFlowBar : public QWidget {
@@ -29,9 +29,9 @@ public:
     // The close arrow can be clicked only while the bar is shown open.
     void setClosable(bool closable);
 
-    platform::SpeedButton* button(std::size_t row) const { return buttons_[row]; }
-    platform::SpeedButton* closeButton() const { return closeButton_; }
-    platform::BevelFrame* bevel() const { return bevel_; }
+    platform::GlyphButton* button(std::size_t row) const { return buttons_[row]; }
+    platform::GlyphButton* closeButton() const { return closeButton_; }
+    platform::LineFrame* bevel() const { return bevel_; }
     QLabel* caption() const { return caption_; }
 
 signals:
@@ -40,9 +40,9 @@ signals:
     void closeRequested();
 
 private:
-    platform::BevelFrame* bevel_ = nullptr;            // Bevel3
-    std::array<platform::SpeedButton*, 12> buttons_{}; // A … L, in the table's order
+    platform::LineFrame* bevel_ = nullptr;             // Bevel3
+    std::array<platform::GlyphButton*, 12> buttons_{}; // A … L, in the table's order
     QButtonGroup* group_ = nullptr;
     QLabel* caption_ = nullptr;                    // Label9
-    platform::SpeedButton* closeButton_ = nullptr; // SpeedButton1
+    platform::GlyphButton* closeButton_ = nullptr; // SpeedButton1
 };

@@ -12,6 +12,8 @@
 
 namespace partial_flows {
 
+namespace colours = platform::colours;
+
 // One coloured cell of a button's picture.
 struct GlyphCell {
     const char* text;

@@ -1,6 +1,5 @@
 #include "app/window_set.h"
 
-#include "app/accessibility.h"
 #include "app/main_window.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
@@ -15,15 +14,10 @@ WindowSet::WindowSet() : mainWindow(new MainWindow)
 {
     mainWindow->setDialogs({[this] { return orificeDialog(); }, [this] { return loadUnitDialog(); },
                             [this] { return languageDialog(); }});
-    i18n::SetWindows({mainWindow});
-    InstallAccessibility(mainWindow);
-    i18n::SetLanguageAppliedHandler([this] { applyLanguageToMade(); });
 }
 
 WindowSet::~WindowSet()
 {
-    i18n::SetLanguageAppliedHandler({});
-    i18n::SetWindows({});
     delete mainWindow; // owns the dialogs
 }
 
@@ -44,38 +38,14 @@ LanguageDialog* WindowSet::languageDialog()
     return made(languageDialog_);
 }
 
-QList<QWidget*> WindowSet::madeWindows() const
-{
-    QList<QWidget*> windows{mainWindow};
-    for (QWidget* dialog :
-         std::initializer_list<QWidget*>{orificeDialog_, loadUnitDialog_, languageDialog_}) {
-        if (dialog)
-            windows << dialog;
-    }
-    return windows;
-}
-
-// A dialog is a child of the main window; once made it takes the language in force and its keys and
-// accessible texts, as it would have taken them with the main window.
+// A dialog is a child of the main window: it makes its keys and writes its texts in the language in force
+// when it is made, and hears every later language change through the main window.
 template <class Dialog>
 Dialog* WindowSet::made(Dialog*& dialog)
 {
-    if (dialog)
-        return dialog;
-    dialog = new Dialog(mainWindow);
-    InstallAccessibility(dialog);
-    i18n::AddWindow(dialog);
-    ApplyAccessibleTexts(dialog, mainWindow);
+    if (!dialog)
+        dialog = new Dialog(mainWindow);
     return dialog;
-}
-
-// The last step of every language application: the load-unit grid's texts, then the accessible names.
-void WindowSet::applyLanguageToMade()
-{
-    if (loadUnitDialog_)
-        loadUnitDialog_->writeFixtureTexts();
-    for (QWidget* window : madeWindows())
-        ApplyAccessibleTexts(window, mainWindow);
 }
 
 std::unique_ptr<WindowSet> CreateWindowSet()

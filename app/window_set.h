@@ -3,11 +3,8 @@
 // between showings.
 #pragma once
 
-#include <QList>
-
 #include <memory>
 
-class QWidget;
 class MainWindow;
 class OrificeDialog;
 class LoadUnitDialog;
@@ -28,11 +25,8 @@ public:
     LanguageDialog* languageDialog();
 
 private:
-    // The windows made so far, the main window first; asking makes none.
-    QList<QWidget*> madeWindows() const;
     template <class Dialog>
     Dialog* made(Dialog*& dialog);
-    void applyLanguageToMade();
 
     OrificeDialog* orificeDialog_ = nullptr;
     LoadUnitDialog* loadUnitDialog_ = nullptr;

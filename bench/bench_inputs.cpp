@@ -61,7 +61,7 @@ void BM_AcceptedExit(benchmark::State& state)
         LeaveDiameterBox(diameter, flow);
         hairline[i] = mainWindow.hairlineX();
     }
-    if (hairline[0] == hairline[1] || mainWindow.flowState().Diameter != 80) {
+    if (hairline[0] == hairline[1] || mainWindow.flowState().diameter != 80) {
         state.SkipWithError("the diameter box's exit was not accepted or did not move the hairline");
         boxes.restore();
         LeaveDiameterBox(diameter, flow);

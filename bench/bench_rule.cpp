@@ -23,7 +23,7 @@ void BM_DrawScales(benchmark::State& state)
     const auto start = Clock::now();
     MainWindow& mainWindow = bench::Window();
     for (auto _ : state) {
-        mainWindow.showFlowState(mainWindow.flowState(), mainWindow.flowInCubicMetresPerHour());
+        mainWindow.showFlowState(mainWindow.flowState(), mainWindow.flowUnit());
         bench::FinishRulePictures();
     }
     ReportFrameShare(state, Clock::now() - start);
@@ -46,18 +46,18 @@ void BM_DragStep(benchmark::State& state)
 }
 BENCHMARK(BM_DragStep)->UseRealTime();
 
-void BM_HeadLossWithReport(benchmark::State& state)
+void BM_HeadLossAndReynoldsBand(benchmark::State& state)
 {
     const hydraulics::FlowState flow = StartState();
     double v = 0.1;
     const auto start = Clock::now();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hydraulics::HeadLoss(flow, true, v));
+        benchmark::DoNotOptimize(hydraulics::JudgeReynolds(hydraulics::HeadLoss(flow, v).reynolds));
         v = v > 10 ? 0.1 : v * 1.0093;
     }
     ReportFrameShare(state, Clock::now() - start);
 }
-BENCHMARK(BM_HeadLossWithReport)->UseRealTime();
+BENCHMARK(BM_HeadLossAndReynoldsBand)->UseRealTime();
 
 void BM_ReadoutTexts(benchmark::State& state)
 {
@@ -66,7 +66,7 @@ void BM_ReadoutTexts(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(scale::HeadLossText(3.16 * v * v));
         benchmark::DoNotOptimize(scale::VelocityText(v));
-        benchmark::DoNotOptimize(scale::FlowText(7.0686 * v, true));
+        benchmark::DoNotOptimize(scale::FlowText(7.0686 * v, hydraulics::FlowUnit::CubicMetresPerHour));
         v = v > 10 ? 0.1 : v * 1.0093;
     }
     ReportFrameShare(state, Clock::now() - start);

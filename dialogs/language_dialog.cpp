@@ -2,17 +2,18 @@
 
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
+#include "platform/accessible.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/glyph_button.h"
 #include "platform/guard.h"
-#include "platform/image.h"
-#include "platform/speed_button.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace {
 
@@ -26,7 +27,7 @@ QImage GlobePicture(qreal devicePixelRatio)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF ball(2.5, 2.5, 37, 37);
-    p.setPen(QPen(colours::Navy, 1.5));
+    p.setPen(QPen(platform::colours::Navy, 1.5));
     p.setBrush(QColor(80, 150, 230));
     p.drawEllipse(ball);
     // Continents in green, meridians and parallels in dark blue.
@@ -42,7 +43,7 @@ QImage GlobePicture(qreal devicePixelRatio)
     land.cubicTo(30, 34, 26, 32, 24, 20);
     p.drawPath(land);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colours::Navy, 1));
+    p.setPen(QPen(platform::colours::Navy, 1));
     p.drawEllipse(QRectF(13, 2.5, 16, 37));
     p.drawLine(QPointF(21, 2.5), QPointF(21, 39.5));
     p.drawLine(QPointF(2.5, 21), QPointF(39.5, 21));
@@ -53,7 +54,7 @@ QImage GlobePicture(qreal devicePixelRatio)
 
 } // namespace
 
-LanguageDialog::LanguageDialog(QWidget* parent) : platform::Form(parent)
+LanguageDialog::LanguageDialog(QWidget* parent) : platform::FixedSizeDialog(parent)
 {
     setObjectName(QStringLiteral("FormI18N"));
     setWindowTitle(QStringLiteral("Language Selection"));
@@ -62,13 +63,29 @@ LanguageDialog::LanguageDialog(QWidget* parent) : platform::Form(parent)
 
     createControls();
     fillLanguageList();
+    platform::AssignKeys(keyCommands());
+    writeAccessibleTexts();
+}
+
+QList<platform::KeyCommand> LanguageDialog::keyCommands() const
+{
+    return {{ui_.okButton, QKeySequence(QStringLiteral("Alt+O"))}};
+}
+
+// The same in every language, as the dialog's own texts: written once.
+void LanguageDialog::writeAccessibleTexts()
+{
+    platform::NameButtonsByCaptionOrHint(this);
+    platform::NameInputs({{ui_.languageList, ui_.languageLabel, {}}});
+    platform::DescribeByKeys(keyCommands());
 }
 
 void LanguageDialog::createControls()
 {
-    ui_.globePicture = new platform::Image(this);
+    ui_.globePicture = new QLabel(this);
     ui_.globePicture->setObjectName(QStringLiteral("Image1"));
-    ui_.globePicture->setPicture(GlobePicture(devicePixelRatioF()));
+    ui_.globePicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui_.globePicture->setPixmap(QPixmap::fromImage(GlobePicture(devicePixelRatioF())));
     ui_.globePicture->setGeometry(3, 2, 42, 42);
 
     // The dialog's own texts are English in every language: its controls have no tag.
@@ -81,10 +98,9 @@ void LanguageDialog::createControls()
     ui_.languageList->setEditable(false);
     ui_.languageList->setGeometry(80, 18, 145, 21);
 
-    ui_.okButton = platform::MakeSpeedButton(this, "SpeedButton1", 0, {8, 48, 217, 25});
+    ui_.okButton = platform::MakeGlyphButton(this, "SpeedButton1", 0, {8, 48, 217, 25});
     ui_.okButton->setFlat(true);
-    ui_.okButton->setCaption(QStringLiteral("&Ok"));
-    ui_.okButton->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
+    ui_.okButton->setText(QStringLiteral("&Ok"));
     connect(ui_.okButton, &QToolButton::clicked, this,
             [this] { platform::Guarded([this] { applyChosenLanguage(); }); });
 }

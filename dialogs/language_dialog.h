@@ -2,31 +2,37 @@
 // Its own texts are English in every language.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/fixed_size_dialog.h"
+#include "platform/key_hint.h"
+
+#include <QList>
 
 class QComboBox;
 class QLabel;
 
 namespace platform {
-class Image;
-class SpeedButton;
+class GlyphButton;
 } // namespace platform
 
-class LanguageDialog : public platform::Form {
+class LanguageDialog : public platform::FixedSizeDialog {
     Q_OBJECT
 public:
     explicit LanguageDialog(QWidget* parent);
 
+    // The key of every command of the dialog, each with the control it clicks.
+    QList<platform::KeyCommand> keyCommands() const;
+
 private:
     // Controls; the objectName of each in its comment.
     struct Ui {
-        platform::Image* globePicture = nullptr;   // Image1
+        QLabel* globePicture = nullptr;            // Image1
         QLabel* languageLabel = nullptr;           // Label1
         QComboBox* languageList = nullptr;         // ComboBox1: "Automatic" and the table's languages
-        platform::SpeedButton* okButton = nullptr; // SpeedButton1: applies the language chosen
+        platform::GlyphButton* okButton = nullptr; // SpeedButton1: applies the language chosen
     };
 
     void createControls();
+    void writeAccessibleTexts();
     void fillLanguageList();
     void applyChosenLanguage();
 

@@ -4,30 +4,39 @@
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
+#include "platform/accessible.h"
 #include "platform/controls.h"
 #include "platform/copy_command.h"
+#include "platform/editable_grid.h"
 #include "platform/fonts.h"
+#include "platform/glyph_button.h"
 #include "platform/glyphs.h"
 #include "platform/guard.h"
 #include "platform/key_filter.h"
+#include "platform/number_readout.h"
 #include "platform/number_text.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
-#include "platform/string_grid.h"
 #include "platform/tag.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
 constexpr int GridColumns = 4;
-constexpr int GridRows = 18; // heading, sixteen fixtures, sum
+constexpr int GridRows = loadunits::FixtureCount + 1; // the fixtures, then the sum
+constexpr int SumRow = GridRows - 1;
+
+// The grid row of fixture row 1..16 of the fixture table.
+constexpr int GridRowOf(int fixtureRow)
+{
+    return fixtureRow - 1;
+}
 
 } // namespace
 
-LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::Form(parent)
+LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::FixedSizeDialog(parent)
 {
     setObjectName(QStringLiteral("FBelW"));
     platform::SetTag(this, Tag::LoadUnitDialog);
@@ -36,9 +45,44 @@ LoadUnitDialog::LoadUnitDialog(QWidget* parent) : platform::Form(parent)
     createControls();
     connectHandlers();
     setUpGrid();
-    // Made after a language was applied, the dialog shows that language from the start.
+    platform::AssignKeys(keyCommands());
+    writeTexts(); // made after a language was applied, the dialog shows that language from the start
+}
+
+QList<platform::KeyCommand> LoadUnitDialog::keyCommands() const
+{
+    return {{ui_.closeButton, QKeySequence(QStringLiteral("F5"))}};
+}
+
+void LoadUnitDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        writeTexts();
+    platform::FixedSizeDialog::changeEvent(event);
+}
+
+// The texts of the tagged controls and of the grid, then what a screen reader hears: the grid, the preset
+// list and the dwellings box by their captions, a demand readout as its caption, what it shows and its unit;
+// the results' hint says how to copy the calculation.
+void LoadUnitDialog::writeTexts()
+{
+    i18n::WriteTaggedTexts(this);
     if (i18n::LanguageBase() != 0)
         writeFixtureTexts();
+    platform::NameButtonsByCaptionOrHint(this);
+    platform::NameInputs({
+        {ui_.loadUnitGrid, ui_.gridHeading, {}},
+        {ui_.dwellingTypeList, ui_.gridHeading, {}},
+        {ui_.dwellingCountEdit, ui_.dwellingCountLabel, {}},
+    });
+    using Kind = platform::AccessibleKind;
+    platform::Describe(ui_.litresPerSecondReadout,
+                       {Kind::Readout, ui_.demandLabel, nullptr, {ui_.litresPerSecondUnit}});
+    platform::Describe(ui_.cubicMetresPerHourReadout,
+                       {Kind::Readout, ui_.demandLabel, nullptr, {ui_.cubicMetresPerHourUnit}});
+    for (QWidget* result : {ui_.litresPerSecondReadout, ui_.cubicMetresPerHourReadout})
+        result->setToolTip(i18n::CopyCalculationHint());
+    platform::DescribeByKeys(keyCommands());
 }
 
 void LoadUnitDialog::createControls()
@@ -53,7 +97,7 @@ void LoadUnitDialog::createControls()
 
     ui_.gridHeading = platform::MakeLabel(this, "Label3", Tag::LoadUnitsPerDwellingLabel, QPoint(8, 7));
 
-    ui_.loadUnitGrid = new platform::StringGrid(GridColumns, GridRows, this);
+    ui_.loadUnitGrid = new platform::EditableGrid(GridRows, GridColumns, this);
     ui_.loadUnitGrid->setObjectName(QStringLiteral("StringGrid1"));
     ui_.loadUnitGrid->setGeometry(8, 24, loadunits::GridWidth, 291);
 
@@ -68,8 +112,8 @@ void LoadUnitDialog::createControls()
     ui_.cubicMetresPerHourUnit = platform::MakeLabel(this, "Label5", Tag::FlowUnitM3h, QPoint(214, 361));
 
     ui_.closeButton =
-        platform::MakeSpeedButton(this, "BtnClose", Tag::LoadUnitCloseButton, {248, 357, 20, 20});
-    ui_.closeButton->setGlyph(glyphs::Door(), 2);
+        platform::MakeGlyphButton(this, "BtnClose", Tag::LoadUnitCloseButton, {248, 357, 20, 20});
+    ui_.closeButton->setGlyph(platform::glyphs::Door(), 2);
 
     setTabOrder(ui_.dwellingTypeList, ui_.loadUnitGrid);
     setTabOrder(ui_.loadUnitGrid, ui_.dwellingCountEdit);
@@ -78,14 +122,17 @@ void LoadUnitDialog::createControls()
 void LoadUnitDialog::connectHandlers()
 {
     using platform::Guarded;
-    connect(this, &platform::Form::shown, this, [this] { Guarded([this] { onShown(); }); });
+    connect(this, &platform::FixedSizeDialog::shown, this, [this] { Guarded([this] { onShown(); }); });
     // activated: only a pick by the user, not the selection set by onShown or by a language switch.
     connect(ui_.dwellingTypeList, &QComboBox::activated, this,
             [this] { Guarded([this] { onDwellingTypeChosen(); }); });
-    ui_.loadUnitGrid->setSelectCellHook(
-        [this](int col, int row, bool& canSelect) { Guarded([&] { canSelectCell(col, row, canSelect); }); });
-    connect(ui_.loadUnitGrid, &platform::StringGrid::setEditText, this,
-            [this](int col, int row) { Guarded([&] { onCellEdited(col, row); }); });
+    ui_.loadUnitGrid->setCellFilter([this](int row, int column) {
+        bool canSelect = true;
+        Guarded([&] { canSelect = canSelectCell(row, column); });
+        return canSelect;
+    });
+    connect(ui_.loadUnitGrid, &platform::EditableGrid::cellEdited, this,
+            [this](int row, int column) { Guarded([&] { onCellEdited(row, column); }); });
     connect(ui_.dwellingCountEdit, &QLineEdit::textChanged, this,
             [this] { Guarded([this] { onDwellingCountChanged(); }); });
     connect(ui_.closeButton, &QToolButton::clicked, this, [this] { Guarded([this] { close(); }); });
@@ -97,7 +144,7 @@ void LoadUnitDialog::connectHandlers()
             Guarded([&] { out = filterKey(key); });
             return out;
         },
-        true);
+        platform::KeyScope::WholeWindow);
     platform::InstallCopyCommand(
         this, [this] { return calculationText(); },
         [] { return i18n::LoadText(i18n::LanguageBase() + TextId::CalculationCopied); });
@@ -105,10 +152,11 @@ void LoadUnitDialog::connectHandlers()
 
 void LoadUnitDialog::setUpGrid()
 {
-    ui_.loadUnitGrid->setDefaultRowHeight(loadunits::DefaultRowHeight(ui_.loadUnitGrid->height(), GridRows));
+    // The rows share the grid's height with the row of headings.
+    ui_.loadUnitGrid->setCellHeight(loadunits::DefaultRowHeight(ui_.loadUnitGrid->height(), GridRows + 1));
     // A number longer than its column shows as "---".
     for (int c = 0; c < GridColumns; ++c)
-        ui_.loadUnitGrid->setColWidth(c, loadunits::ColumnWidths[c]);
+        ui_.loadUnitGrid->setCellWidth(c, loadunits::ColumnWidths[c]);
     for (int c : {0, 2, 3})
         ui_.loadUnitGrid->setNumberColumn(c);
 }
@@ -129,36 +177,35 @@ void LoadUnitDialog::loadDefaultCounts(std::uint8_t type)
     if (type < loadunits::Flat || type > loadunits::House)
         return;
     for (int r = 1; r <= loadunits::FixtureCount; ++r)
-        ui_.loadUnitGrid->setCell(0, r, QString::number(defaultCounts_[type - 1][r - 1]));
-    recalcGrid(0, 1);
+        ui_.loadUnitGrid->setCellText(GridRowOf(r), 0, QString::number(defaultCounts_[type - 1][r - 1]));
+    recalcGrid(GridRowOf(1), 0);
 }
 
-void LoadUnitDialog::canSelectCell(int col, int /*row*/, bool& canSelect) const
+bool LoadUnitDialog::canSelectCell(int /*row*/, int column) const
 {
-    canSelect = col == 0;
+    return column == 0;
 }
 
-void LoadUnitDialog::onCellEdited(int col, int row)
+void LoadUnitDialog::onCellEdited(int row, int column)
 {
-    recalcGrid(col, row);
+    recalcGrid(row, column);
 }
 
-void LoadUnitDialog::recalcGrid(int col, int row)
+void LoadUnitDialog::recalcGrid(int row, int column)
 {
+    platform::EditableGrid* grid = ui_.loadUnitGrid;
     // A count being edited that is empty stops here: the totals keep their old values until the next change.
-    if (ui_.loadUnitGrid->cell(col, row).isEmpty())
+    if (grid->cellText(row, column).isEmpty())
         return;
     loadUnitSum_ = 0;
-    const int sumRow = ui_.loadUnitGrid->rowCount() - 1;
-    for (int r = 1; r < sumRow; ++r) {
-        if (ui_.loadUnitGrid->cell(0, r).isEmpty())
-            ui_.loadUnitGrid->setCell(0, r, QStringLiteral("0"));
-        ui_.loadUnitGrid->setCell(
-            3, r, loadunits::RowTotalText(ui_.loadUnitGrid->cell(0, r), ui_.loadUnitGrid->cell(2, r)));
+    for (int r = 0; r < SumRow; ++r) {
+        if (grid->cellText(r, 0).isEmpty())
+            grid->setCellText(r, 0, QStringLiteral("0"));
+        grid->setCellText(r, 3, loadunits::RowTotalText(grid->cellText(r, 0), grid->cellText(r, 2)));
         // Summed from the totals as written, so the sum always agrees with the column above it.
-        loadUnitSum_ = loadunits::AddLoadUnits(loadUnitSum_, ui_.loadUnitGrid->cell(3, r));
+        loadUnitSum_ = loadunits::AddLoadUnits(loadUnitSum_, grid->cellText(r, 3));
     }
-    ui_.loadUnitGrid->setCell(3, sumRow, numtext::FormatShortest(loadUnitSum_));
+    grid->setCellText(SumRow, 3, numtext::FormatShortest(loadUnitSum_));
     calcDemand();
 }
 
@@ -191,17 +238,16 @@ QChar LoadUnitDialog::filterKey(QChar key) const
 // counts as typed and the fixtures' names whole.
 QString LoadUnitDialog::calculationText() const
 {
-    const platform::StringGrid* grid = ui_.loadUnitGrid;
-    const int sumRow = grid->rowCount() - 1;
+    const platform::EditableGrid* grid = ui_.loadUnitGrid;
     i18n::LoadUnitFigures figures;
     figures.dwellingType = ui_.dwellingTypeList->currentText();
-    figures.loadValueHeading = grid->cell(2, 0);
-    figures.totalHeading = grid->cell(3, 0);
-    for (int r = 1; r < sumRow; ++r)
+    figures.loadValueHeading = grid->heading(2);
+    figures.totalHeading = grid->heading(3);
+    for (int r = 0; r < SumRow; ++r)
         figures.fixtures.append(
-            {grid->cell(0, r), grid->cell(1, r), grid->shownText(2, r), grid->shownText(3, r)});
-    figures.sumLabel = grid->cell(1, sumRow);
-    figures.sum = grid->shownText(3, sumRow);
+            {grid->cellText(r, 0), grid->cellText(r, 1), grid->shownText(r, 2), grid->shownText(r, 3)});
+    figures.sumLabel = grid->cellText(SumRow, 1);
+    figures.sum = grid->shownText(SumRow, 3);
     figures.dwellings = ui_.dwellingCountEdit->text();
     figures.litresPerSecond = ui_.litresPerSecondReadout->shownText();
     figures.cubicMetresPerHour = ui_.cubicMetresPerHourReadout->shownText();
@@ -215,13 +261,19 @@ LoadUnitDemand LoadUnitDialog::demand() const
 
 void LoadUnitDialog::writeFixtureTexts()
 {
+    platform::EditableGrid* grid = ui_.loadUnitGrid;
     const int base = i18n::LanguageBase();
     for (int c = 0; c < GridColumns; ++c)
-        ui_.loadUnitGrid->setCell(c, 0, i18n::LoadText(base + loadunits::HeadingOffset + c));
-    ui_.loadUnitGrid->setCell(1, ui_.loadUnitGrid->rowCount() - 1,
-                              i18n::LoadText(base + loadunits::SumLabelOffset));
+        grid->setHeading(c, i18n::LoadText(base + loadunits::HeadingOffset + c));
+    // Each row's heading is its fixture's name (the sum row's its label), so that a screen reader names the
+    // fixture a count belongs to.
+    const QString sumLabel = i18n::LoadText(base + loadunits::SumLabelOffset);
+    grid->setCellText(SumRow, 1, sumLabel);
+    grid->setRowHeading(SumRow, sumLabel);
     for (int r = 1; r <= loadunits::FixtureCount; ++r) {
-        ui_.loadUnitGrid->setCell(1, r, i18n::LoadText(base + loadunits::Fixtures()[r - 1].nameOffset));
-        ui_.loadUnitGrid->setCell(2, r, loadunits::LoadValueText(r));
+        const QString name = i18n::LoadText(base + loadunits::Fixtures()[r - 1].nameOffset);
+        grid->setCellText(GridRowOf(r), 1, name);
+        grid->setRowHeading(GridRowOf(r), name);
+        grid->setCellText(GridRowOf(r), 2, loadunits::LoadValueText(r));
     }
 }

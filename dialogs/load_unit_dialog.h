@@ -5,7 +5,10 @@
 #pragma once
 
 #include "dialogs/load_unit_dialog_calc.h"
-#include "platform/form.h"
+#include "platform/fixed_size_dialog.h"
+#include "platform/key_hint.h"
+
+#include <QList>
 
 #include <cstdint>
 
@@ -14,9 +17,9 @@ class QLabel;
 class QLineEdit;
 
 namespace platform {
-class SpeedButton;
-class StaticText;
-class StringGrid;
+class GlyphButton;
+class NumberReadout;
+class EditableGrid;
 } // namespace platform
 
 // The demand the dialog shows, in both units, as its readouts write it ("0" for no demand, "---" for none
@@ -26,48 +29,54 @@ struct LoadUnitDemand {
     QString cubicMetresPerHour;
 };
 
-class LoadUnitDialog : public platform::Form {
+class LoadUnitDialog : public platform::FixedSizeDialog {
     Q_OBJECT
 public:
     explicit LoadUnitDialog(QWidget* parent);
 
     LoadUnitDemand demand() const;
 
-    // Writes the grid's headings, sum label, fixture names and load values in the language in force;
-    // counts, totals and the sum are left as they are. The last step of applying a language.
-    void writeFixtureTexts();
+    // The key of every command of the dialog, each with the control it clicks.
+    QList<platform::KeyCommand> keyCommands() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     // Controls, in layout order; the objectName of each in its comment.
     struct Ui {
-        QComboBox* dwellingTypeList = nullptr;                     // ComboBox1: flat or house preset
-        QLabel* gridHeading = nullptr;                             // Label3
-        platform::StringGrid* loadUnitGrid = nullptr;              // StringGrid1
-        QLabel* dwellingCountLabel = nullptr;                      // Label1
-        QLineEdit* dwellingCountEdit = nullptr;                    // Einheiten
-        QLabel* demandLabel = nullptr;                             // Label2
-        platform::StaticText* litresPerSecondReadout = nullptr;    // L_S
-        QLabel* litresPerSecondUnit = nullptr;                     // Label4
-        platform::StaticText* cubicMetresPerHourReadout = nullptr; // m3_h
-        QLabel* cubicMetresPerHourUnit = nullptr;                  // Label5
-        platform::SpeedButton* closeButton = nullptr;              // BtnClose
+        QComboBox* dwellingTypeList = nullptr;                        // ComboBox1: flat or house preset
+        QLabel* gridHeading = nullptr;                                // Label3
+        platform::EditableGrid* loadUnitGrid = nullptr;               // StringGrid1
+        QLabel* dwellingCountLabel = nullptr;                         // Label1
+        QLineEdit* dwellingCountEdit = nullptr;                       // Einheiten
+        QLabel* demandLabel = nullptr;                                // Label2
+        platform::NumberReadout* litresPerSecondReadout = nullptr;    // L_S
+        QLabel* litresPerSecondUnit = nullptr;                        // Label4
+        platform::NumberReadout* cubicMetresPerHourReadout = nullptr; // m3_h
+        QLabel* cubicMetresPerHourUnit = nullptr;                     // Label5
+        platform::GlyphButton* closeButton = nullptr;                 // BtnClose
     };
 
     // Handlers.
     void onShown();
     void onDwellingTypeChosen();
-    void canSelectCell(int col, int row, bool& canSelect) const;
-    void onCellEdited(int col, int row);
+    bool canSelectCell(int row, int column) const;
+    void onCellEdited(int row, int column);
     void onDwellingCountChanged();
     QChar filterKey(QChar key) const;
 
     void loadDefaultCounts(std::uint8_t type);
-    void recalcGrid(int col, int row);
+    void recalcGrid(int row, int column);
     void calcDemand();
     QString calculationText() const;
     void createControls();
     void setUpGrid();
     void connectHandlers();
+    void writeTexts();
+    // Writes the grid's headings, sum label, fixture names and load values in the language in force;
+    // counts, totals and the sum are left as they are.
+    void writeFixtureTexts();
 
     Ui ui_;
     // Default counts of the two dwelling types, and the load units of one dwelling.

@@ -6,28 +6,29 @@
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
-#include "platform/canvas.h"
-#include "platform/colour.h"
+#include "platform/accessible.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/copy_command.h"
 #include "platform/focus_tracker.h"
 #include "platform/fonts.h"
+#include "platform/glyph_button.h"
 #include "platform/glyphs.h"
 #include "platform/guard.h"
 #include "platform/key_filter.h"
 #include "platform/message_box.h"
+#include "platform/number_readout.h"
 #include "platform/number_text.h"
-#include "platform/paint_box.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/pixel_canvas.h"
+#include "platform/sketch_box.h"
 #include "platform/tag.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-OrificeDialog::OrificeDialog(QWidget* parent) : platform::Form(parent)
+OrificeDialog::OrificeDialog(QWidget* parent) : platform::FixedSizeDialog(parent)
 {
     setObjectName(QStringLiteral("FBlende"));
     platform::SetTag(this, Tag::OrificeDialog);
@@ -35,6 +36,42 @@ OrificeDialog::OrificeDialog(QWidget* parent) : platform::Form(parent)
     setClientSize(250, 123);
     createControls();
     connectHandlers();
+    platform::AssignKeys(keyCommands());
+    writeTexts(); // made after a language was applied, the dialog shows that language from the start
+}
+
+QList<platform::KeyCommand> OrificeDialog::keyCommands() const
+{
+    return {{ui_.closeButton, QKeySequence(QStringLiteral("F4"))},
+            {ui_.resetButton, QKeySequence(QStringLiteral("Ctrl+N"))}};
+}
+
+void OrificeDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        writeTexts();
+    platform::FixedSizeDialog::changeEvent(event);
+}
+
+// The texts of the tagged controls, then what a screen reader hears: a box by its caption and unit, a readout
+// as its caption, what it shows and its unit; the results' hint says how to copy the calculation. The
+// millimetres are the unit the main window shows beside its diameter.
+void OrificeDialog::writeTexts()
+{
+    i18n::WriteTaggedTexts(this);
+    platform::NameButtonsByCaptionOrHint(this);
+    const QString millimetres = i18n::LoadText(i18n::LanguageBase() + Tag::Millimetres);
+    platform::NameInputs({
+        {ui_.flowEdit, ui_.flowLabel, {}},
+        {ui_.diameterEdit, ui_.diameterLabel, millimetres},
+        {ui_.headLossEdit, ui_.headLossLabel, {}},
+    });
+    using Kind = platform::AccessibleKind;
+    platform::Describe(ui_.boreReadout, {Kind::Readout, ui_.boreLabel, nullptr, {}, millimetres});
+    platform::Describe(ui_.zetaReadout, {Kind::Readout, ui_.zetaLabel});
+    for (QWidget* result : {ui_.boreReadout, ui_.zetaReadout})
+        result->setToolTip(i18n::CopyCalculationHint());
+    platform::DescribeByKeys(keyCommands());
 }
 
 void OrificeDialog::createControls()
@@ -56,7 +93,7 @@ void OrificeDialog::createControls()
     ui_.headLossEdit = edit("EDH", 52);
     ui_.boreReadout = readout("STD", 77, QString());
     ui_.zetaReadout = readout("STzeta", 100, QStringLiteral("0 "));
-    ui_.sketchBox = new platform::PaintBox(this, Qt::white);
+    ui_.sketchBox = new platform::SketchBox(this, Qt::white);
     ui_.sketchBox->setObjectName(QStringLiteral("PaintBox1"));
     ui_.sketchBox->setGeometry(149, 22, 96, 96);
     ui_.sketchBox->canvas().setFont(font());
@@ -66,11 +103,11 @@ void OrificeDialog::createControls()
     ui_.boreLabel = label("LbBlende", Tag::OrificeBoreLabel, 78);
     ui_.zetaLabel = label("LbZeta", Tag::OrificeZetaLabel, 102);
     ui_.closeButton =
-        platform::MakeSpeedButton(this, "SpeedButton1", Tag::OrificeCloseButton, {227, 0, 20, 20});
-    ui_.closeButton->setGlyph(glyphs::Door(), 1);
+        platform::MakeGlyphButton(this, "SpeedButton1", Tag::OrificeCloseButton, {227, 0, 20, 20});
+    ui_.closeButton->setGlyph(platform::glyphs::Door(), 1);
     ui_.resetButton =
-        platform::MakeSpeedButton(this, "SpeedButton2", Tag::OrificeResetButton, {206, 0, 20, 20});
-    ui_.resetButton->setGlyph(glyphs::Reset(), 1);
+        platform::MakeGlyphButton(this, "SpeedButton2", Tag::OrificeResetButton, {206, 0, 20, 20});
+    ui_.resetButton->setGlyph(platform::glyphs::Reset(), 1);
     setTabOrder(ui_.flowEdit, ui_.diameterEdit);
     setTabOrder(ui_.diameterEdit, ui_.headLossEdit);
 }
@@ -78,12 +115,12 @@ void OrificeDialog::createControls()
 void OrificeDialog::connectHandlers()
 {
     auto guard = [](auto handler) { return [handler] { platform::Guarded(handler); }; };
-    connect(this, &platform::Form::shown, this, guard([this] { onShown(); }));
+    connect(this, &platform::FixedSizeDialog::shown, this, guard([this] { onShown(); }));
     connect(ui_.closeButton, &QToolButton::clicked, this, guard([this] { close(); }));
     connect(ui_.resetButton, &QToolButton::clicked, this, guard([this] { resetInputs(); }));
     // Key preview: the dialog sees every character before the box that has the focus.
     new platform::KeyFilter(
-        this, [this](QWidget*, QChar key) { return filterKey(key); }, true);
+        this, [this](QWidget*, QChar key) { return filterKey(key); }, platform::KeyScope::WholeWindow);
     focus_ = new platform::FocusTracker(this);
     for (QLineEdit* edit : {ui_.flowEdit, ui_.diameterEdit, ui_.headLossEdit})
         focus_->track(edit);
@@ -101,7 +138,7 @@ void OrificeDialog::onShown()
     if (!inputSource_)
         return;
     const OrificeDialogInputs inputs = inputSource_();
-    if (inputs.unitsM3h)
+    if (inputs.flowUnit == hydraulics::FlowUnit::CubicMetresPerHour)
         ui_.flowEdit->setText(inputs.flowText);
     else
         ui_.flowEdit->setText(numtext::FormatFixed(
@@ -121,7 +158,7 @@ OrificeDialogResult OrificeDialog::result() const
 
 void OrificeDialog::enterInput(QWidget* box)
 {
-    platform::SetColor(static_cast<QLineEdit*>(box), colours::Yellow);
+    platform::SetColor(static_cast<QLineEdit*>(box), platform::colours::Yellow);
 }
 
 void OrificeDialog::leaveInput(QWidget* box)
@@ -140,12 +177,12 @@ void OrificeDialog::leaveInput(QWidget* box)
 
     const orifice::OrificeResult result = orifice::SizeOrifice(state_.flow, state_.diameter, state_.headLoss);
     if (result.outcome == orifice::Outcome::Cleared) {
-        clearResult(false);
+        clearResult();
         return;
     }
     state_.zeta = result.zeta;
     if (result.outcome == orifice::Outcome::Rejected) {
-        clearResult(true);
+        rejectInputs();
         return;
     }
     state_.startBore = result.startBore;
@@ -170,9 +207,9 @@ void OrificeDialog::closeEvent(QCloseEvent* event)
     QWidget* box = focusWidget();
     if (focus_ && focus_->isTracked(box) && !inputsAsRead()) {
         if (!platform::Guarded([this, box] { leaveInput(box); }))
-            clearResult(false);
+            clearResult();
     }
-    platform::Form::closeEvent(event);
+    platform::FixedSizeDialog::closeEvent(event);
 }
 
 bool OrificeDialog::inputsAsRead() const
@@ -204,13 +241,19 @@ void OrificeDialog::resetInputs()
         edit->setText(QStringLiteral("0"));
 }
 
-void OrificeDialog::clearResult(bool showMessage)
+// No result: no sketch, and ζ reads 0, which the main window takes for none.
+void OrificeDialog::clearResult()
 {
     clearSketch();
     ui_.zetaReadout->setText(QStringLiteral("0"));
-    if (showMessage)
-        platform::ShowMessage(QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"),
-                              QStringLiteral("Falsche Eingabe"), platform::MessageIcon::None);
+}
+
+// Inputs for which no orifice can be sized: no result, and the user is told so.
+void OrificeDialog::rejectInputs()
+{
+    clearResult();
+    platform::ShowMessage(QStringLiteral("Die Eingabewerte sind außerhalb des Gültigkeitsbereichs"),
+                          QStringLiteral("Falsche Eingabe"), platform::MessageIcon::None);
 }
 
 float OrificeDialog::computeBore() const
@@ -220,7 +263,7 @@ float OrificeDialog::computeBore() const
 
 void OrificeDialog::clearSketch()
 {
-    platform::Canvas& c = ui_.sketchBox->canvas();
+    platform::PixelCanvas& c = ui_.sketchBox->canvas();
     c.setPenMode(platform::PenMode::Copy);
     c.setBrushColor(Qt::white);
     c.fillRect(0, 0, 96, 96);
@@ -229,7 +272,7 @@ void OrificeDialog::clearSketch()
 
 void OrificeDialog::drawSketch(float bore, float diameter)
 {
-    platform::Canvas& c = ui_.sketchBox->canvas();
+    platform::PixelCanvas& c = ui_.sketchBox->canvas();
     c.setPenMode(platform::PenMode::Copy);
     c.setPenColor(Qt::black);
     c.setPenStyle(platform::PenStyle::Solid);

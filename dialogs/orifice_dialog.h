@@ -4,8 +4,11 @@
 // the loss coefficient and the diameter over as texts.
 #pragma once
 
-#include "platform/form.h"
+#include "hydraulics/flow_unit.h"
+#include "platform/fixed_size_dialog.h"
+#include "platform/key_hint.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -15,9 +18,9 @@ class QLineEdit;
 
 namespace platform {
 class FocusTracker;
-class PaintBox;
-class SpeedButton;
-class StaticText;
+class SketchBox;
+class GlyphButton;
+class NumberReadout;
 } // namespace platform
 
 // What the dialog starts from each time it is shown: the flow and the pipe diameter as the main window
@@ -25,7 +28,8 @@ class StaticText;
 struct OrificeDialogInputs {
     QString flowText;
     QString diameterText;
-    bool unitsM3h = true; // false: the flow is in l/s and the dialog converts it to m³/h
+    // In l/s the dialog converts the flow to m³/h.
+    hydraulics::FlowUnit flowUnit = hydraulics::FlowUnit::CubicMetresPerHour;
 };
 
 // What the dialog hands over when it closes: the loss coefficient as its readout shows it ("0" when there
@@ -35,7 +39,7 @@ struct OrificeDialogResult {
     QString diameterText;
 };
 
-class OrificeDialog : public platform::Form {
+class OrificeDialog : public platform::FixedSizeDialog {
     Q_OBJECT
 public:
     explicit OrificeDialog(QWidget* parent);
@@ -43,6 +47,9 @@ public:
     // Where the dialog reads its inputs from each time it is shown; without a source it keeps its boxes.
     void setInputSource(std::function<OrificeDialogInputs()> source);
     OrificeDialogResult result() const;
+
+    // The key of every command of the dialog, each with the control it clicks.
+    QList<platform::KeyCommand> keyCommands() const;
 
     // The dialog's state: the inputs as last read and the last result. It survives between showings.
     struct State {
@@ -58,23 +65,24 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Controls, in layout order; the objectName of each in its comment.
     struct Ui {
-        QLineEdit* flowEdit = nullptr;                // EFStrom: Q in m³/h
-        QLineEdit* diameterEdit = nullptr;            // EDurchm: D in mm
-        QLineEdit* headLossEdit = nullptr;            // EDH: Δh in m
-        platform::StaticText* boreReadout = nullptr;  // STD
-        platform::StaticText* zetaReadout = nullptr;  // STzeta: ζ
-        platform::PaintBox* sketchBox = nullptr;      // PaintBox1
-        QLabel* flowLabel = nullptr;                  // LbFStrom
-        QLabel* diameterLabel = nullptr;              // LbDurchm
-        QLabel* headLossLabel = nullptr;              // LbDH
-        QLabel* boreLabel = nullptr;                  // LbBlende
-        QLabel* zetaLabel = nullptr;                  // LbZeta
-        platform::SpeedButton* closeButton = nullptr; // SpeedButton1
-        platform::SpeedButton* resetButton = nullptr; // SpeedButton2: puts 0 into the inputs
+        QLineEdit* flowEdit = nullptr;                  // EFStrom: Q in m³/h
+        QLineEdit* diameterEdit = nullptr;              // EDurchm: D in mm
+        QLineEdit* headLossEdit = nullptr;              // EDH: Δh in m
+        platform::NumberReadout* boreReadout = nullptr; // STD
+        platform::NumberReadout* zetaReadout = nullptr; // STzeta: ζ
+        platform::SketchBox* sketchBox = nullptr;       // PaintBox1
+        QLabel* flowLabel = nullptr;                    // LbFStrom
+        QLabel* diameterLabel = nullptr;                // LbDurchm
+        QLabel* headLossLabel = nullptr;                // LbDH
+        QLabel* boreLabel = nullptr;                    // LbBlende
+        QLabel* zetaLabel = nullptr;                    // LbZeta
+        platform::GlyphButton* closeButton = nullptr;   // SpeedButton1
+        platform::GlyphButton* resetButton = nullptr;   // SpeedButton2: puts 0 into the inputs
     };
 
     // Handlers.
@@ -84,7 +92,8 @@ private:
     QChar filterKey(QChar key) const;
     void resetInputs();
 
-    void clearResult(bool showMessage);
+    void clearResult();
+    void rejectInputs();
     float computeBore() const;
     void drawSketch(float bore, float diameter);
     void clearSketch();
@@ -92,6 +101,7 @@ private:
     QString calculationText() const;
     void createControls();
     void connectHandlers();
+    void writeTexts();
 
     Ui ui_;
     State state_;

@@ -19,13 +19,13 @@ double FrictionConstant(int roughnessClass)
 
 double VelocityFromFlow(const FlowState& state, double flow)
 {
-    const double d = state.Diameter / 100.0;
+    const double d = state.diameter / 100.0;
     return flow * 4 / (d * d * LitresPerSecondToM3h<double> * Pi<double>) / 10;
 }
 
 double FlowFromVelocity(const FlowState& state, double velocity)
 {
-    const double d = state.Diameter / 100.0;
+    const double d = state.diameter / 100.0;
     return d * d * LitresPerSecondToM3h<double> * Pi<double> * velocity / 4 * 10;
 }
 
@@ -39,27 +39,25 @@ ReynoldsBand JudgeReynolds(double reynolds)
     return ReynoldsBand::Unusable; // NaN lands here too
 }
 
-HeadLossResult HeadLoss(const FlowState& state, bool report, double velocity)
+HeadLossResult HeadLoss(const FlowState& state, double velocity)
 {
-    const double diameter = state.Diameter;
+    const double diameter = state.diameter;
     HeadLossResult r;
-    r.reynolds = velocity * diameter / state.Viscosity * 1000;
-    const double c = FrictionConstant(state.RoughnessClass);
+    r.reynolds = velocity * diameter / state.viscosity * 1000;
+    const double c = FrictionConstant(state.roughnessClass);
     if (c != 0)
         r.lambda = c / std::exp(FrictionExponent * std::log(r.reynolds));
     const double v2 = velocity * velocity;
-    const double friction = v2 * (r.lambda * 1000 / diameter / 2 / Gravity<double>)*state.PipeLength;
-    const double local = v2 * state.ZetaSum / 2 / Gravity<double>;
+    const double friction = v2 * (r.lambda * 1000 / diameter / 2 / Gravity<double>)*state.pipeLength;
+    const double local = v2 * state.zetaSum / 2 / Gravity<double>;
     r.headLoss = local + friction;
-    if (report)
-        r.band = JudgeReynolds(r.reynolds);
     return r;
 }
 
 bool IsComputable(const FlowState& state)
 {
-    return std::isfinite(state.Diameter) && state.Diameter > 0 && std::isfinite(state.Viscosity) &&
-           state.Viscosity > 0;
+    return std::isfinite(state.diameter) && state.diameter > 0 && std::isfinite(state.viscosity) &&
+           state.viscosity > 0;
 }
 
 } // namespace hydraulics

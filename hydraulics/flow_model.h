@@ -7,19 +7,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 namespace hydraulics {
 
 struct FlowState {
-    float Diameter = 0;              // mm
-    float Viscosity = 0;             // mm²/s
-    float PipeLength = 0;            // m
-    float ZetaSum = 0;               // sum of local loss coefficients
-    float Velocity = 0;              // m/s
-    float Flow = 0;                  // m³/h, whatever unit the screen shows
-    float FullFlow = 0;              // m³/h, the 100 % of the partial-flow buttons
-    std::uint8_t RoughnessClass = 0; // 1 (smoothest) to 4 (roughest)
+    float diameter = 0;              // mm
+    float viscosity = 0;             // mm²/s
+    float pipeLength = 0;            // m
+    float zetaSum = 0;               // sum of local loss coefficients
+    float velocity = 0;              // m/s
+    float flow = 0;                  // m³/h, whatever unit the screen shows
+    float fullFlow = 0;              // m³/h, the 100 % of the partial-flow buttons
+    std::uint8_t roughnessClass = 0; // 1 (smoothest) to 4 (roughest)
 };
 
 constexpr double FrictionExponent = 0.2;
@@ -46,13 +45,11 @@ struct HeadLossResult {
     double headLoss = 0; // m
     double reynolds = 0;
     double lambda = 0; // friction factor
-    // Set only when the caller asked for a report: the warning the main window must show.
-    std::optional<ReynoldsBand> band;
 };
 
-// Head loss over PipeLength plus the local losses ZetaSum at velocity v. With `report` the Reynolds
-// number is judged as well; the model itself changes nothing outside.
-HeadLossResult HeadLoss(const FlowState& state, bool report, double velocity);
+// Head loss over pipeLength plus the local losses zetaSum at velocity v; JudgeReynolds(result.reynolds)
+// tells how far it can be trusted. The model itself changes nothing outside.
+HeadLossResult HeadLoss(const FlowState& state, double velocity);
 
 // True when the formulas give finite, meaningful results for this state: a positive, finite
 // diameter and viscosity. A rejected input can leave a zero or negative value in the state.

@@ -74,7 +74,9 @@ QString MainWindowCalculation(const MainWindowFigures& f, int languageBase)
 {
     Lines lines(languageBase, Tag::MainWindow);
     lines.add(Tag::FlowLabel,
-              WithUnit(f.flow, lines.text(f.unitsM3h ? Tag::FlowUnitM3h : Tag::FlowUnitLitres)));
+              WithUnit(f.flow, lines.text(f.flowUnit == hydraulics::FlowUnit::CubicMetresPerHour
+                                              ? Tag::FlowUnitM3h
+                                              : Tag::FlowUnitLitres)));
     lines.add(Tag::DiameterLabel, WithUnit(f.diameter, lines.text(Tag::Millimetres)));
     lines.add(Tag::ViscosityLabel, WithUnit(f.viscosity, lines.text(Tag::ViscosityUnit)));
     QString roughness = Shown(f.roughness);

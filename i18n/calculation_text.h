@@ -5,6 +5,8 @@
 // "---" without its unit. Every line ends with a line feed. No widgets: texts in, text out.
 #pragma once
 
+#include "hydraulics/flow_unit.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,8 +14,9 @@ namespace i18n {
 
 // The main window's figures: the texts of its boxes and readouts.
 struct MainWindowFigures {
-    QString flow;           // the flow box, in the unit in force
-    bool unitsM3h = true;   // that unit: m³/h, else l/s
+    // The flow box, in the unit in force, and that unit.
+    QString flow;
+    hydraulics::FlowUnit flowUnit = hydraulics::FlowUnit::CubicMetresPerHour;
     QString diameter;       // mm
     QString viscosity;      // mm²/s
     QString roughness;      // the k readout

@@ -1,19 +1,20 @@
 #include "i18n/i18n.h"
 
 #include "i18n/tags.h"
+#include "platform/copy_command.h"
 #include "platform/fonts.h"
-#include "platform/form.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/glyph_button.h"
+#include "platform/key_hint.h"
+#include "platform/number_readout.h"
 #include "platform/tag.h"
+#include "platform/toggle_button.h"
 #include "platform/user_language.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QToolTip>
 #include <QWidget>
 
@@ -27,43 +28,31 @@ LanguageState& MutableState()
     return state;
 }
 
-QList<QPointer<QWidget>>& Windows()
-{
-    static QList<QPointer<QWidget>> windows;
-    return windows;
-}
-
-std::function<void()>& LanguageAppliedHandler()
-{
-    static std::function<void()> writer;
-    return writer;
-}
-
 void SetCharset(QWidget* w)
 {
-    w->setProperty("FontCharset", MutableState().LanguageCharset);
+    w->setProperty("FontCharset", MutableState().languageCharset);
 }
 
 void SetScreenFonts()
 {
     LanguageState& s = MutableState();
     const QString face = QStringLiteral("MS Shell Dlg");
-    for (ScreenFont* f : {&s.HintFont, &s.MenuFont, &s.IconFont})
+    for (ScreenFont* f : {&s.hintFont, &s.menuFont, &s.iconFont})
         f->faceName = face;
-    for (ScreenFont* f : {&s.HintFont, &s.MenuFont, &s.IconFont})
-        f->charset = s.LanguageCharset;
+    for (ScreenFont* f : {&s.hintFont, &s.menuFont, &s.iconFont})
+        f->charset = s.languageCharset;
     QToolTip::setFont(platform::ShellDlgFont(11));
 }
 
-// Every tagged control of `window` takes its texts in the language whose texts start at `base`.
-void ApplyLanguageTo(QWidget* window, int base)
+// Every window hears of the language now, before ApplyLanguage returns (QApplication would only post the
+// event). A window inside another, as the dialogs are inside the main window, hears it from that window:
+// a widget passes the event on to each of its children, so it is sent to the outermost windows only.
+void TellWindows()
 {
-    if (platform::Tag(window) != 0)
-        ApplyComponentText(base, window);
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        // A dialog is a child of the main window but a window of its own: it is walked by itself.
-        if (control->window() == window && platform::Tag(control) != 0)
-            ApplyComponentText(base, control);
+    QEvent change(QEvent::LanguageChange);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            QCoreApplication::sendEvent(window, &change);
     }
 }
 
@@ -76,28 +65,26 @@ const LanguageState& State()
 
 int LanguageBase()
 {
-    return MutableState().LanguageBase;
+    return MutableState().languageBase;
 }
 
-void SetWindows(const QList<QWidget*>& windows)
+void WriteTaggedTexts(QWidget* window)
 {
-    Windows().clear();
-    for (QWidget* w : windows)
-        Windows().append(w);
-}
-
-void AddWindow(QWidget* window)
-{
-    if (!window)
+    const int base = MutableState().languageBase;
+    if (!window || base == 0)
         return;
-    Windows().append(window);
-    if (MutableState().LanguageBase != 0)
-        ApplyLanguageTo(window, MutableState().LanguageBase);
+    if (platform::Tag(window) != 0)
+        ApplyComponentText(base, window);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() == window && platform::Tag(control) != 0)
+            ApplyComponentText(base, control);
+    }
 }
 
-void SetLanguageAppliedHandler(std::function<void()> writer)
+QString CopyCalculationHint()
 {
-    LanguageAppliedHandler() = std::move(writer);
+    return platform::HintWithKey(LoadText(LanguageBase() + TextId::CopyCalculationHint),
+                                 platform::CopyCalculationKey());
 }
 
 int FontCharset(const QWidget* widget)
@@ -129,16 +116,11 @@ void ApplyLanguage(int n)
         return;
     }
     LanguageState& s = MutableState();
-    s.LanguageBase = 10000 + 1000 * n;
-    s.LanguageCharset = LoadNumber(TextId::Charsets + n);
+    s.languageBase = 10000 + 1000 * n;
+    s.languageCharset = LoadNumber(TextId::Charsets + n);
     SetScreenFonts();
-    s.HelpFile = QStringLiteral("brisvane-") + LoadText(TextId::LanguageNames + n) + QStringLiteral(".hlp");
-    for (const QPointer<QWidget>& window : Windows()) {
-        if (window)
-            ApplyLanguageTo(window, s.LanguageBase);
-    }
-    if (LanguageAppliedHandler())
-        LanguageAppliedHandler()();
+    s.helpFile = QStringLiteral("brisvane-") + LoadText(TextId::LanguageNames + n) + QStringLiteral(".hlp");
+    TellWindows();
 }
 
 void ApplyComponentText(int base, QObject* component)
@@ -149,11 +131,11 @@ void ApplyComponentText(int base, QObject* component)
     const int tag = platform::Tag(control);
     const QString text = LoadText(base + tag);
     control->setToolTip(LoadText(base + tag + 1));
-    if (auto* window = qobject_cast<platform::Form*>(control)) {
-        window->setWindowTitle(text);
-        SetCharset(window);
+    if (control->isWindow()) {
+        control->setWindowTitle(text);
+        SetCharset(control);
     } else if (auto* label = qobject_cast<QLabel*>(control);
-               label && !qobject_cast<platform::StaticText*>(label)) {
+               label && !qobject_cast<platform::NumberReadout*>(label)) {
         label->setText(text);
         if (label->property("AutoSize").toBool())
             label->adjustSize();
@@ -161,11 +143,11 @@ void ApplyComponentText(int base, QObject* component)
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
         SetCharset(edit);
-    } else if (auto* panel = qobject_cast<platform::Panel*>(control)) {
-        panel->setCaption(text);
-        SetCharset(panel);
-    } else if (auto* button = qobject_cast<platform::SpeedButton*>(control)) {
-        button->setCaption(text);
+    } else if (auto* toggle = qobject_cast<platform::ToggleButton*>(control)) {
+        toggle->setCaption(text);
+        SetCharset(toggle);
+    } else if (auto* button = qobject_cast<platform::GlyphButton*>(control)) {
+        platform::SetCaptionKeepingKey(button, text);
         SetCharset(button);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->clear();

@@ -1,12 +1,14 @@
 #include "platform/accessible.h"
 
-#include "platform/header.h"
 #include "platform/key_hint.h"
-#include "platform/panel.h"
+#include "platform/status_header.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace platform {
@@ -18,6 +20,7 @@ struct Entry {
     QPointer<QWidget> caption;
     QPointer<QWidget> value;
     QList<QPointer<QWidget>> units;
+    QString unitText;
 };
 
 QHash<const QWidget*, Entry>& Described()
@@ -32,9 +35,9 @@ QString ShownText(const QWidget* w)
         return {};
     if (auto* label = qobject_cast<const QLabel*>(w))
         return label->text();
-    if (auto* panel = qobject_cast<const Panel*>(w))
-        return panel->caption();
-    if (auto* header = qobject_cast<const Header*>(w))
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (auto* header = qobject_cast<const StatusHeader*>(w))
         return header->sectionText(0) + u' ' + header->sectionText(1);
     return {};
 }
@@ -60,6 +63,7 @@ QStringList ValueParts(const QWidget* widget, const Entry& entry)
         if (unit && !unit->isHidden())
             parts << ShownText(unit);
     }
+    parts << entry.unitText;
     return parts;
 }
 
@@ -95,11 +99,35 @@ public:
         return QAccessibleWidget::actionNames();
     }
 
+    // A status bar is heard by its name, its texts; the labels that show them are not heard again.
+    int childCount() const override
+    {
+        return kind_ == AccessibleKind::Status ? 0 : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        return kind_ == AccessibleKind::Status ? nullptr : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return kind_ == AccessibleKind::Status ? -1 : QAccessibleWidget::indexOfChild(child);
+    }
+
+    // A checkable button tells whether it is checked (the flow-unit toggle: checked in l/s).
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const QAbstractButton* b = button(); b && b->isCheckable()) {
+            state.checkable = true;
+            state.checked = b->isChecked();
+        }
+        return state;
+    }
+
     void doAction(const QString& action) override
     {
-        auto* panel = qobject_cast<Panel*>(widget());
-        if (kind_ == AccessibleKind::Button && action == pressAction() && panel)
-            panel->click();
+        if (kind_ == AccessibleKind::Button && action == pressAction() && button())
+            button()->click();
         else
             QAccessibleWidget::doAction(action);
     }
@@ -112,11 +140,9 @@ public:
     }
 
 private:
-    QKeySequence key() const
-    {
-        auto* panel = qobject_cast<const Panel*>(widget());
-        return panel ? panel->shortcut() : QKeySequence();
-    }
+    QAbstractButton* button() const { return qobject_cast<QAbstractButton*>(widget()); }
+
+    QKeySequence key() const { return button() ? button()->shortcut() : QKeySequence(); }
 
     AccessibleKind kind_;
 };
@@ -202,6 +228,7 @@ void Describe(QWidget* widget, const AccessibleParts& parts)
     entry.kind = parts.kind;
     entry.caption = parts.caption;
     entry.value = parts.value;
+    entry.unitText = parts.unitText;
     entry.units.clear();
     for (QWidget* unit : parts.units) {
         entry.units << unit;
@@ -230,6 +257,29 @@ QString DescribedValue(const QWidget* widget)
 {
     const auto it = Described().constFind(widget);
     return it == Described().constEnd() ? QString() : Joined(ValueParts(widget, *it));
+}
+
+void NameInputs(const QList<CaptionedInput>& inputs)
+{
+    for (const CaptionedInput& in : inputs) {
+        if (!in.input || !in.caption)
+            continue;
+        in.input->setAccessibleName(in.caption->text());
+        if (qobject_cast<QLineEdit*>(in.input) || qobject_cast<QComboBox*>(in.input))
+            in.caption->setBuddy(in.input);
+        in.input->setAccessibleDescription(in.unit);
+    }
+}
+
+void NameButtonsByCaptionOrHint(QWidget* window)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window)
+            continue;
+        const QString name = button->text().isEmpty() ? button->toolTip() : button->text().remove(u'&');
+        if (!name.isEmpty())
+            button->setAccessibleName(name);
+    }
 }
 
 void AnnounceNameChange(QWidget* widget)

@@ -1,12 +1,16 @@
 // What assistive technology hears of the program's own widgets. A described widget is heard as
 // "<caption> <value> <units>", read afresh at every query, so a screen reader hears the velocity readout as
 // "Geschwindigk. 1,00 m/s" whatever it shows now; its kind gives its role (a readout is static text, the
-// flow-unit panel a button with a press action and its key, the status header a status bar).
+// flow-unit toggle a button with a press action, its key and whether it is checked, the status header a
+// status bar heard by its name alone).
 #pragma once
 
 #include <QList>
 #include <QString>
 
+#include <utility>
+
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -14,10 +18,17 @@ namespace platform {
 enum class AccessibleKind { Readout, Button, SpinButton, Status };
 
 struct AccessibleParts {
-    AccessibleKind kind = AccessibleKind::Readout;
-    QWidget* caption = nullptr; // its text starts the name
-    QWidget* value = nullptr;   // its text is the value; the widget itself when null
-    QList<QWidget*> units;      // their texts follow the value while they are not hidden
+    AccessibleParts(AccessibleKind kind = AccessibleKind::Readout, QWidget* caption = nullptr,
+                    QWidget* value = nullptr, QList<QWidget*> units = {}, QString unitText = {})
+        : kind(kind), caption(caption), value(value), units(std::move(units)), unitText(std::move(unitText))
+    {
+    }
+
+    AccessibleKind kind;
+    QWidget* caption;      // its text starts the name
+    QWidget* value;        // its text is the value; the widget itself when null
+    QList<QWidget*> units; // their texts follow the value while they are not hidden
+    QString unitText;      // a unit no control of the window shows, heard after the value and units
 };
 
 // Describes `widget` by its parts; call again to change them. A label described this way announces every
@@ -27,6 +38,22 @@ void Describe(QWidget* widget, const AccessibleParts& parts);
 // The name and the value (value and units) of a described widget, blanks collapsed.
 QString DescribedName(const QWidget* widget);
 QString DescribedValue(const QWidget* widget);
+
+// An input heard by the text of its caption and described by its unit (none: empty).
+struct CaptionedInput {
+    QWidget* input = nullptr;
+    QLabel* caption = nullptr;
+    QString unit;
+};
+
+// Names and describes each input by its caption and unit. A box or a list becomes the buddy of its caption:
+// on Linux a screen reader names it by that label (a list's own name is the item it shows). Call again
+// whenever the captions' texts change.
+void NameInputs(const QList<CaptionedInput>& inputs);
+
+// Names every button of `window` itself (not of a window inside it) by its caption without the '&', or by
+// its hint when it shows a picture only; a button with neither keeps its name.
+void NameButtonsByCaptionOrHint(QWidget* window);
 
 // Tells assistive technology that the name of `widget` has changed.
 void AnnounceNameChange(QWidget* widget);

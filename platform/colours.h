@@ -1,8 +1,12 @@
-// The named colours of the program's windows and pictures, the sixteen-colour palette the screens were
-// drawn in.
+// The program's colours: the named colours of its windows and pictures (the sixteen-colour palette its
+// screens are drawn in), and a control's own colour as the program sets it.
 #pragma once
 
 #include <QColor>
+
+class QWidget;
+
+namespace platform {
 
 namespace colours {
 
@@ -19,3 +23,9 @@ inline constexpr QColor Navy{0, 0, 128};
 inline constexpr QColor Teal{0, 128, 128};
 
 } // namespace colours
+
+// A control's colour: an edit box's own background, any other control's ground.
+void SetColor(QWidget* control, const QColor& colour);
+QColor Color(const QWidget* control);
+
+} // namespace platform

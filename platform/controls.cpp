@@ -1,7 +1,8 @@
 #include "platform/controls.h"
 
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/glyph_button.h"
+#include "platform/line_frame.h"
+#include "platform/number_readout.h"
 #include "platform/tag.h"
 
 #include <QLabel>
@@ -46,22 +47,32 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& rect, const 
     return edit;
 }
 
-StaticText* MakeReadout(QWidget* parent, const char* name, const QRect& rect, const QString& text)
+NumberReadout* MakeReadout(QWidget* parent, const char* name, const QRect& rect, const QString& text)
 {
-    auto* readout = new StaticText(parent);
+    auto* readout = new NumberReadout(parent);
     readout->setObjectName(QString::fromLatin1(name));
     readout->setGeometry(rect);
     readout->setText(text);
     return readout;
 }
 
-SpeedButton* MakeSpeedButton(QWidget* parent, const char* name, int tag, const QRect& rect)
+GlyphButton* MakeGlyphButton(QWidget* parent, const char* name, int tag, const QRect& rect)
 {
-    auto* button = new SpeedButton(parent);
+    auto* button = new GlyphButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     SetTag(button, tag);
     button->setGeometry(rect);
     return button;
+}
+
+LineFrame* MakeLineFrame(QWidget* parent, const char* name, int style, const QRect& rect)
+{
+    auto* frame = new LineFrame(style, parent);
+    if (name)
+        frame->setObjectName(QString::fromLatin1(name));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setGeometry(rect);
+    return frame;
 }
 
 } // namespace platform

@@ -13,8 +13,9 @@ class QWidget;
 
 namespace platform {
 
-class SpeedButton;
-class StaticText;
+class GlyphButton;
+class LineFrame;
+class NumberReadout;
 
 // A caption that grows with its text, its top-left corner at `at`.
 QLabel* MakeLabel(QWidget* parent, const char* name, int tag, QPoint at);
@@ -22,9 +23,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int tag, QPoint at);
 QLabel* MakeLabel(QWidget* parent, const char* name, int tag, const QRect& rect);
 // An input box that takes the focus by Tab and by click.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& rect, const QString& text);
-// A readout: a static text with a sunken frame.
-StaticText* MakeReadout(QWidget* parent, const char* name, const QRect& rect, const QString& text);
-// A flat picture button that takes no focus; the tag binds its hint.
-SpeedButton* MakeSpeedButton(QWidget* parent, const char* name, int tag, const QRect& rect);
+// A number readout with a sunken frame.
+NumberReadout* MakeReadout(QWidget* parent, const char* name, const QRect& rect, const QString& text);
+// A picture button that takes no focus; the tag binds its hint.
+GlyphButton* MakeGlyphButton(QWidget* parent, const char* name, int tag, const QRect& rect);
+// A frame of lines (QFrame shape and shadow, LineFrame) around other controls, its control name null where
+// it has none; mouse events pass through it to what lies beneath.
+LineFrame* MakeLineFrame(QWidget* parent, const char* name, int style, const QRect& rect);
 
 } // namespace platform

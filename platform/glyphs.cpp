@@ -12,11 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace glyphs {
+namespace platform::glyphs {
 
 namespace {
-
-using platform::GlyphState;
 
 // A picture as rows of palette letters; '.' is transparent.
 using Art = std::vector<std::string_view>;
@@ -78,7 +76,7 @@ void PaintArt(QPainter& p, const QRect& area, const Art& art, bool disabled)
     }
 }
 
-platform::GlyphPainter ArtGlyph(Art art)
+GlyphPainter ArtGlyph(Art art)
 {
     return [art = std::move(art)](QPainter& p, const QRect& area, GlyphState state) {
         PaintArt(p, area, art, state == GlyphState::Disabled);
@@ -303,44 +301,44 @@ void DrawCell(QPainter& p, const QRect& cell, const QString& text, const QColor&
 
 } // namespace
 
-platform::GlyphPainter Door()
+GlyphPainter Door()
 {
     return ArtGlyph(DoorArt);
 }
-platform::GlyphPainter TwoSquares()
+GlyphPainter TwoSquares()
 {
     return ArtGlyph(SquaresArt);
 }
-platform::GlyphPainter PipeBend()
+GlyphPainter PipeBend()
 {
     return ArtGlyph(PipeBendArt);
 }
-platform::GlyphPainter Orifice()
+GlyphPainter Orifice()
 {
     return ArtGlyph(OrificeArt);
 }
-platform::GlyphPainter CircledSymbol()
+GlyphPainter CircledSymbol()
 {
     return ArtGlyph(CircledSigmaArt);
 }
-platform::GlyphPainter Globe()
+GlyphPainter Globe()
 {
     return ArtGlyph(GlobeArt);
 }
-platform::GlyphPainter QuestionMark()
+GlyphPainter QuestionMark()
 {
     return ArtGlyph(QuestionArt);
 }
-platform::GlyphPainter UpArrow()
+GlyphPainter UpArrow()
 {
     return ArtGlyph(UpArrowArt);
 }
-platform::GlyphPainter Reset()
+GlyphPainter Reset()
 {
     return ArtGlyph(ResetArt);
 }
 
-platform::GlyphPainter Fractions(std::vector<FractionCell> cells, int imageWidth)
+GlyphPainter Fractions(std::vector<FractionCell> cells, int imageWidth)
 {
     return [cells = std::move(cells), imageWidth](QPainter& p, const QRect& area, GlyphState state) {
         if (cells.empty())
@@ -363,4 +361,4 @@ platform::GlyphPainter Fractions(std::vector<FractionCell> cells, int imageWidth
     };
 }
 
-} // namespace glyphs
+} // namespace platform::glyphs

@@ -1,7 +1,7 @@
 #include "platform/help_viewer.h"
 
-#include "platform/form.h"
 #include "platform/message_box.h"
+#include "platform/window_placer.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -427,10 +426,7 @@ void PlaceBesideAskingWindow(QTextBrowser* viewer)
 {
     const QPointer<QWidget> anchor = AskingWindow(viewer);
     // The screen the viewer appears on: the asking window's, else the one it is given.
-    auto area = [anchor, viewer]() -> QRect {
-        const QScreen* screen = anchor ? anchor->screen() : viewer->screen();
-        return screen ? screen->availableGeometry() : QRect();
-    };
+    auto area = [anchor, viewer] { return AvailableArea(anchor ? anchor.data() : viewer); };
     auto* placer = new WindowPlacer(
         viewer,
         [anchor, area](const QSize& frame) -> std::optional<QPoint> {

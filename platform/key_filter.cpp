@@ -18,8 +18,9 @@ QChar DecimalNumberKey(QChar key)
     return QChar();
 }
 
-KeyFilter::KeyFilter(QWidget* target, KeyHandler handler, bool wholeWindow)
-    : QObject(target), target_(target), handler_(std::move(handler)), wholeWindow_(wholeWindow)
+KeyFilter::KeyFilter(QWidget* target, KeyHandler handler, KeyScope scope)
+    : QObject(target), target_(target), handler_(std::move(handler)),
+      wholeWindow_(scope == KeyScope::WholeWindow)
 {
     if (wholeWindow_)
         qApp->installEventFilter(this);

@@ -19,11 +19,15 @@ using KeyHandler = std::function<QChar(QWidget* target, QChar key)>;
 // character gives 0, to be swallowed.
 QChar DecimalNumberKey(QChar key);
 
+// The keys a filter sees: those sent to its target alone, or those sent to every control of the target's
+// window (the window's key preview).
+enum class KeyScope { Target, WholeWindow };
+
 class KeyFilter : public QObject {
     Q_OBJECT
 public:
-    // Filters the keys sent to `target` (and, with `wholeWindow`, to every control of its window).
-    KeyFilter(QWidget* target, KeyHandler handler, bool wholeWindow = false);
+    // Filters the keys sent to `target`, or with KeyScope::WholeWindow to every control of its window.
+    KeyFilter(QWidget* target, KeyHandler handler, KeyScope scope = KeyScope::Target);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,5 @@
 #include "scale/geometry.h"
 
-#include "hydraulics/units.h"
 #include "platform/number_text.h"
 
 #include <array>
@@ -80,20 +79,22 @@ double VelocityFromX(int x, int decadeWidth)
     return static_cast<double>(std::exp(std::log(10.0L) * decades) / 10);
 }
 
-std::optional<RowScale> FlowRowScale(const hydraulics::FlowState& state, bool unitsM3h, int decadeWidth)
+std::optional<RowScale> FlowRowScale(const hydraulics::FlowState& state, hydraulics::FlowUnit unit,
+                                     int decadeWidth)
 {
     // In l/s the anchors are 0.1 / 3.6 and 10 / 3.6 m/s: the flow in m³/h there is the flow in l/s at
     // 0.1 and 10 m/s.
-    const double lo = unitsM3h ? 0.1 : 1.0 / 36;
-    const double hi = unitsM3h ? 10.0 : 25.0 / 9;
+    const bool m3h = unit == hydraulics::FlowUnit::CubicMetresPerHour;
+    const double lo = m3h ? 0.1 : 1.0 / 36;
+    const double hi = m3h ? 10.0 : 25.0 / 9;
     return RowFromAnchors(hydraulics::FlowFromVelocity(state, lo), hydraulics::FlowFromVelocity(state, hi),
                           decadeWidth);
 }
 
 std::optional<RowScale> HeadLossRowScale(const hydraulics::FlowState& state, int decadeWidth)
 {
-    return RowFromAnchors(hydraulics::HeadLoss(state, false, 0.1).headLoss,
-                          hydraulics::HeadLoss(state, false, 10).headLoss, decadeWidth);
+    return RowFromAnchors(hydraulics::HeadLoss(state, 0.1).headLoss, hydraulics::HeadLoss(state, 10).headLoss,
+                          decadeWidth);
 }
 
 RowScale VelocityRowScale(int decadeWidth)
@@ -126,9 +127,9 @@ QString VelocityText(double velocity)
     return numtext::FormatPattern(velocity, "  #0.00 ");
 }
 
-QString FlowText(double flowM3h, bool unitsM3h)
+QString FlowText(double flowM3h, hydraulics::FlowUnit unit)
 {
-    const double f = unitsM3h ? 1.0 : hydraulics::LitresPerSecondToM3h<double>;
+    const double f = hydraulics::CubicMetresPerHourPer(unit);
     if (!(flowM3h < 10 * f))
         return numtext::FormatPattern(flowM3h / f, " ###0.0");
     // Below 1 of its unit two decimals would keep fewer than three significant digits, and the flow read
@@ -142,10 +143,10 @@ QString FlowText(double flowM3h, bool unitsM3h)
     return numtext::FormatPattern(shown, pattern);
 }
 
-QStringList FlowTexts(double flowM3h, bool unitsM3h)
+QStringList FlowTexts(double flowM3h, hydraulics::FlowUnit unit)
 {
-    const double shown = flowM3h / (unitsM3h ? 1.0 : hydraulics::LitresPerSecondToM3h<double>);
-    QStringList texts{FlowText(flowM3h, unitsM3h)};
+    const double shown = flowM3h / hydraulics::CubicMetresPerHourPer(unit);
+    QStringList texts{FlowText(flowM3h, unit)};
     if (!std::isfinite(shown))
         return texts;
     if (shown < 10) {
@@ -163,8 +164,8 @@ bool HasResults(const hydraulics::FlowState& state, double headLoss)
 {
     if (!hydraulics::IsComputable(state))
         return false;
-    const std::optional<float> velocity = Narrowed(hydraulics::VelocityFromFlow(state, state.Flow));
-    return velocity && *velocity > 0 && state.Velocity > 0 && std::isfinite(state.Velocity) &&
+    const std::optional<float> velocity = Narrowed(hydraulics::VelocityFromFlow(state, state.flow));
+    return velocity && *velocity > 0 && state.velocity > 0 && std::isfinite(state.velocity) &&
            std::isfinite(headLoss);
 }
 

@@ -1,12 +1,13 @@
 // Slide-rule geometry: the mapping between velocity and x on the scales, the scale factors of the
 // three rows, and the texts of the readouts and the Reynolds warning. Pure arithmetic, no drawing.
 //
-// x is in the scale box's coordinates: 0.1 m/s at x = 10, 1 m/s at DecadeWidth + 10, 10 m/s at
-// 2 · DecadeWidth + 10. "Rounded" is to the nearest integer, halves to even. log10 a is taken as
+// x is in the scale box's coordinates: 0.1 m/s at x = 10, 1 m/s at decadeWidth + 10, 10 m/s at
+// 2 · decadeWidth + 10. "Rounded" is to the nearest integer, halves to even. log10 a is taken as
 // ln a / ln 10 and 10^a as e^(a · ln 10), in long double; only s and o of a row are narrowed to float.
 #pragma once
 
 #include "hydraulics/flow_model.h"
+#include "hydraulics/flow_unit.h"
 #include "platform/rounding.h"
 
 #include <QString>
@@ -43,7 +44,8 @@ struct RowScale {
     float o = 0;
 };
 // The flow row in the unit shown; nullopt when the state has no defined flow at the anchors.
-std::optional<RowScale> FlowRowScale(const hydraulics::FlowState& state, bool unitsM3h, int decadeWidth);
+std::optional<RowScale> FlowRowScale(const hydraulics::FlowState& state, hydraulics::FlowUnit unit,
+                                     int decadeWidth);
 // The head-loss row; nullopt when the loss at an anchor is not positive and finite (e.g. L = 0, ζ = 0).
 std::optional<RowScale> HeadLossRowScale(const hydraulics::FlowState& state, int decadeWidth);
 // The velocity row: s = W and o = −10, so that its ticks lie where XFromVelocity puts the velocity.
@@ -64,14 +66,14 @@ QString HeadLossText(double headLoss); // "#0.0  " below 100, "##0   " from 100 
 QString VelocityText(double velocity); // "  #0.00 "
 // The flow in the unit shown: " ###0.0" from 10 of the unit on, "  #0.00" below, and below 1 of the unit
 // up to three more decimals, as many as three significant digits need ("  0,0139").
-QString FlowText(double flowM3h, bool unitsM3h);
+QString FlowText(double flowM3h, hydraulics::FlowUnit unit);
 // The Reynolds warning's number: " Re = " followed by the Reynolds number in the pattern "#,000E-00".
 QString ReynoldsText(double reynolds);
 // The flow box's texts for a flow, best first: FlowText, then shorter forms for a flow too large for the
 // box, which read back as nearly the same flow (whole units, then fewer and fewer significant digits with
 // an exponent), or for a flow below 10 of its unit the same digits without blanks. The box shows the
 // first that fits it.
-QStringList FlowTexts(double flowM3h, bool unitsM3h);
+QStringList FlowTexts(double flowM3h, hydraulics::FlowUnit unit);
 
 // Whether the state has results to show beside its flow: a computable state whose flow gives a velocity
 // that a 32-bit number holds, positive and finite, a positive and finite stored velocity, and a finite

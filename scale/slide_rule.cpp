@@ -9,6 +9,8 @@
 
 namespace scale {
 
+namespace colours = platform::colours;
+
 // The ticks of a row: n = i · 10^j for j = 0 … lastDecade and i = firstI … lastI; the label shows
 // n / labelDivisor; x = rounded((log10 n − shift) · s − o).
 struct SlideRule::RowTicks {
@@ -19,27 +21,31 @@ struct SlideRule::RowTicks {
     int labelDivisor;
 };
 
-SlideRule::SlideRule(platform::Canvas& scales, platform::Canvas& strip) : scales_(scales), strip_(strip) {}
-
-void SlideRule::drawScales(const hydraulics::FlowState& state, bool unitsM3h)
+SlideRule::SlideRule(platform::PixelCanvas& scales, platform::PixelCanvas& strip, int decadeWidth,
+                     int scaleHeight)
+    : scales_(scales), strip_(strip), decadeWidth_(decadeWidth), scaleHeight_(scaleHeight)
 {
-    const int c = RoundPixel((ScaleHeight - 10) / 3.0L).value_or(0);
+}
+
+void SlideRule::drawScales(const hydraulics::FlowState& state, hydraulics::FlowUnit unit)
+{
+    const int c = RoundPixel((scaleHeight_ - 10) / 3.0L).value_or(0);
     drawnLabels_.clear();
     scales_.setPenMode(platform::PenMode::Copy);
     scales_.setBrushColor(Qt::white);
     scales_.fillRect(0, 0, scales_.width(), scales_.height());
     scales_.setTextAlign(platform::TextAlign::BottomCenter);
 
-    const int end = 2 * DecadeWidth + 10;
+    const int end = 2 * decadeWidth_ + 10;
     for (int r = 1; r <= 3; ++r) {
         scales_.setPenColor(colours::Silver);
         scales_.line(end, r * c, 10, r * c);
         scales_.setPenColor(Qt::black);
         scales_.line(end, r * c + 1, 10, r * c + 1);
     }
-    drawRow(c, FlowRowScale(state, unitsM3h, DecadeWidth), RowTicks{1, 9, 2, 0, 1});
-    drawRow(2 * c, VelocityRowScale(DecadeWidth), RowTicks{2, 10, 2, 1, 100});
-    drawRow(3 * c, HeadLossRowScale(state, DecadeWidth), RowTicks{1, 9, 3, 1, 10});
+    drawRow(c, FlowRowScale(state, unit, decadeWidth_), RowTicks{1, 9, 2, 0, 1});
+    drawRow(2 * c, VelocityRowScale(decadeWidth_), RowTicks{2, 10, 2, 1, 100});
+    drawRow(3 * c, HeadLossRowScale(state, decadeWidth_), RowTicks{1, 9, 3, 1, 10});
 
     scales_.setPenColor(Qt::black);
     scales_.setPenMode(platform::PenMode::Xor);
@@ -59,7 +65,7 @@ void SlideRule::drawRow(int baseY, const std::optional<RowScale>& row, const Row
                 continue;
             scales_.setPenColor(colours::Black);
             scales_.line(*x, baseY, *x, baseY - 4);
-            prev = PlaceScaleLabel(*x, prev, baseY - 3, labelText(n, ticks.labelDivisor));
+            prev = placeScaleLabel(*x, prev, baseY - 3, labelText(n, ticks.labelDivisor));
         }
     }
 }
@@ -78,9 +84,9 @@ const QString& SlideRule::labelText(int n, int divisor)
     return *it;
 }
 
-int SlideRule::PlaceScaleLabel(int x, int prev, int y, const QString& text)
+int SlideRule::placeScaleLabel(int x, int prev, int y, const QString& text)
 {
-    const int k = RoundPixel((ScaleHeight - 10) / 6.0L + 2).value_or(0);
+    const int k = RoundPixel((scaleHeight_ - 10) / 6.0L + 2).value_or(0);
     const int w = scales_.textWidth(text);
     scales_.setBrushColor(colours::White);
     if (!LabelInsideBox(x, w, scales_.width())) // cut at the edge it would read as another number
@@ -89,29 +95,32 @@ int SlideRule::PlaceScaleLabel(int x, int prev, int y, const QString& text)
     if (!fits && !text.contains(u'1'))
         return prev;
     if (!fits) { // a power of ten is always shown: it wipes out the label before it
-        scales_.fillRect(prev - LastLabelWidth, y - k, prev, y);
-        const QRect wiped(QPoint(prev - LastLabelWidth, y - k), QPoint(prev - 1, y - 1));
+        scales_.fillRect(prev - lastLabelWidth_, y - k, prev, y);
+        const QRect wiped(QPoint(prev - lastLabelWidth_, y - k), QPoint(prev - 1, y - 1));
         std::erase_if(drawnLabels_, [&](const Label& l) { return l.cell.intersects(wiped); });
     }
     scales_.setPenColor(colours::Black);
     scales_.setTextAlign(platform::TextAlign::BottomCenter);
     drawnLabels_.push_back({scales_.textOut(x, y, text), text});
-    LastLabelWidth = static_cast<std::uint8_t>(w);
-    return x + LastLabelWidth / 2;
+    lastLabelWidth_ = static_cast<std::uint8_t>(w);
+    return x + lastLabelWidth_ / 2;
 }
 
-void SlideRule::drawHairline(int x, bool thumb)
+void SlideRule::drawHairline(int x)
 {
     x = std::clamp(x, -PixelLimit, PixelLimit);
     // XOR on white: aqua shows red, grey shows dark grey; the same pair drawn again restores the box.
     scales_.setPenMode(platform::PenMode::Xor);
     scales_.setPenColor(colours::Aqua);
-    scales_.line(x, 0, x, ScaleHeight);
+    scales_.line(x, 0, x, scaleHeight_);
     scales_.setPenColor(colours::Gray);
-    scales_.line(x + 1, 0, x + 1, ScaleHeight);
+    scales_.line(x + 1, 0, x + 1, scaleHeight_);
     scales_.setPenColor(Qt::black);
-    if (!thumb)
-        return;
+}
+
+void SlideRule::drawThumb(int x)
+{
+    x = std::clamp(x, -PixelLimit, PixelLimit);
     strip_.setPenMode(platform::PenMode::Copy);
     strip_.setBrushColor(colours::Gray);
     strip_.fillRect(0, 0, strip_.width(), strip_.height());
@@ -122,11 +131,11 @@ const QImage& SlideRule::thumb()
 {
     // Made at the strip's pixel ratio, so that the copy is one to one in device pixels and stays crisp.
     if (thumb_.isNull() || thumb_.devicePixelRatio() != strip_.devicePixelRatio())
-        thumb_ = ThumbPicture(strip_.devicePixelRatio());
+        thumb_ = thumbPicture(strip_.devicePixelRatio());
     return thumb_;
 }
 
-QImage SlideRule::ThumbPicture(qreal devicePixelRatio)
+QImage SlideRule::thumbPicture(qreal devicePixelRatio)
 {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage image(qRound(ThumbWidth * dpr), qRound(ThumbHeight * dpr), QImage::Format_RGB32);

@@ -12,6 +12,8 @@
 
 namespace scale {
 
+namespace colours = platform::colours;
+
 namespace {
 
 constexpr int BoxWidth = 520;
@@ -73,7 +75,8 @@ private:
     bool strip_;
 };
 
-SlideRuleWidget::SlideRuleWidget(QWidget* parent) : QWidget(parent), rule_(shownScales_, strip_)
+SlideRuleWidget::SlideRuleWidget(QWidget* parent)
+    : QWidget(parent), rule_(shownScales_, strip_, BoxWidth / 2 - 10, ScaleBoxHeight)
 {
     resize(BoxWidth, ScaleBoxTop + ScaleBoxHeight);
     thumbStrip_ = new Part(this, Part::Role::ThumbStrip);
@@ -84,8 +87,6 @@ SlideRuleWidget::SlideRuleWidget(QWidget* parent) : QWidget(parent), rule_(shown
     scaleBox_->setObjectName(QStringLiteral("PaintBox1"));
     scaleBox_->setGeometry(0, ScaleBoxTop, BoxWidth, ScaleBoxHeight);
     shownScales_.setFont(font());
-    rule_.DecadeWidth = BoxWidth / 2 - 10;
-    rule_.ScaleHeight = ScaleBoxHeight;
 }
 
 SlideRuleWidget::~SlideRuleWidget() = default;
@@ -95,12 +96,12 @@ void SlideRuleWidget::setState(const hydraulics::FlowState& state, hydraulics::F
     state_ = state;
     unit_ = unit;
     scalesStale_ = true;
-    showVelocity(state.Velocity);
+    showVelocity(state.velocity);
 }
 
 void SlideRuleWidget::showVelocity(double velocity)
 {
-    moveHairline(XFromVelocity(velocity, rule_.DecadeWidth));
+    moveHairline(XFromVelocity(velocity, rule_.decadeWidth()));
 }
 
 void SlideRuleWidget::moveHairline(int x)
@@ -129,9 +130,9 @@ const QImage& SlideRuleWidget::scales()
     if (cleanScalesStale_) {
         // Taken only when asked for: the hairline is XOR-ed off the shown picture, the picture kept, and
         // the hairline XOR-ed on again over a copy.
-        rule_.drawHairline(*drawnHairlineX_, false);
+        rule_.drawHairline(*drawnHairlineX_);
         cleanScales_ = shownScales_.image();
-        rule_.drawHairline(*drawnHairlineX_, false);
+        rule_.drawHairline(*drawnHairlineX_);
         cleanScalesStale_ = false;
     }
     return cleanScales_;
@@ -148,7 +149,7 @@ void SlideRuleWidget::updatePictures()
     }
     if (scalesStale_) {
         // The scales cover the whole box, the hairline drawn before included.
-        rule_.drawScales(state_, unit_ == hydraulics::FlowUnit::CubicMetresPerHour);
+        rule_.drawScales(state_, unit_);
         drawnHairlineX_.reset();
         scalesStale_ = false;
         cleanScalesStale_ = true;
@@ -158,8 +159,9 @@ void SlideRuleWidget::updatePictures()
         if (drawnHairlineX_ != hairlineX_) {
             // XOR: drawing the hairline again where it stands leaves the scales as they were drawn.
             if (drawnHairlineX_)
-                rule_.drawHairline(*drawnHairlineX_, false);
-            rule_.drawHairline(hairlineX_, true);
+                rule_.drawHairline(*drawnHairlineX_);
+            rule_.drawHairline(hairlineX_);
+            rule_.drawThumb(hairlineX_);
             drawnHairlineX_ = hairlineX_;
         }
         pictureStale_ = false;
@@ -185,10 +187,10 @@ void SlideRuleWidget::moveOnStrip(int x)
         return;
     // The drag takes only columns within the span of the scales: 0.1 m/s to 10 m/s.
     const int minX = 10;
-    const int maxX = 2 * rule_.DecadeWidth + 10;
+    const int maxX = 2 * rule_.decadeWidth() + 10;
     const int onScale = std::clamp(x, minX, maxX);
     HoldPointerOnRow(thumbStrip_, minX, maxX);
-    emit velocityDragged(static_cast<float>(VelocityFromX(onScale, rule_.DecadeWidth)), onScale);
+    emit velocityDragged(static_cast<float>(VelocityFromX(onScale, rule_.decadeWidth())), onScale);
 }
 
 void SlideRuleWidget::releaseStrip()

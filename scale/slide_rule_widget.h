@@ -8,7 +8,7 @@
 
 #include "hydraulics/flow_model.h"
 #include "hydraulics/flow_unit.h"
-#include "platform/canvas.h"
+#include "platform/pixel_canvas.h"
 #include "scale/slide_rule.h"
 
 #include <QImage>
@@ -36,7 +36,7 @@ public:
     // Whether the pointer, pressed on the strip, has not been released yet.
     bool dragging() const { return dragging_; }
     // The width of one decade of velocity on the scales, in pixels: 0.1 m/s lies at x = 10.
-    int decadeWidth() const { return rule_.DecadeWidth; }
+    int decadeWidth() const { return rule_.decadeWidth(); }
 
     QWidget* scaleBox() const { return scaleBox_; }
     QWidget* thumbStrip() const { return thumbStrip_; }
@@ -65,8 +65,8 @@ private:
 
     QWidget* thumbStrip_ = nullptr;
     QWidget* scaleBox_ = nullptr;
-    platform::Canvas shownScales_;
-    platform::Canvas strip_;
+    platform::PixelCanvas shownScales_;
+    platform::PixelCanvas strip_;
     SlideRule rule_;
     QImage cleanScales_; // the scales without the hairline, taken when scales() asks for them
     hydraulics::FlowState state_;

@@ -7,12 +7,12 @@
 inline hydraulics::FlowState StartState(float diameter = 50)
 {
     hydraulics::FlowState s;
-    s.Diameter = diameter;
-    s.Viscosity = 1;
-    s.PipeLength = 100;
-    s.ZetaSum = 0;
-    s.Velocity = 1;
-    s.RoughnessClass = 3;
-    s.Flow = static_cast<float>(hydraulics::FlowFromVelocity(s, 1));
+    s.diameter = diameter;
+    s.viscosity = 1;
+    s.pipeLength = 100;
+    s.zetaSum = 0;
+    s.velocity = 1;
+    s.roughnessClass = 3;
+    s.flow = static_cast<float>(hydraulics::FlowFromVelocity(s, 1));
     return s;
 }

@@ -18,7 +18,7 @@ MainWindowFigures StartFigures()
 {
     MainWindowFigures f;
     f.flow = QStringLiteral("  7,07");
-    f.unitsM3h = true;
+    f.flowUnit = hydraulics::FlowUnit::CubicMetresPerHour;
     f.diameter = QStringLiteral("50");
     f.viscosity = QStringLiteral("1");
     f.roughness = QStringLiteral("0,10");
@@ -48,7 +48,7 @@ TEST(CalculationText, MainWindowWithThePanelOpenGivesZetaLengthAndTheLossOverTha
 {
     MainWindowFigures f = StartFigures();
     f.flow = QStringLiteral("  0.28");
-    f.unitsM3h = false;
+    f.flowUnit = hydraulics::FlowUnit::LitresPerSecond;
     f.diameter = QStringLiteral("40");
     f.viscosity = QStringLiteral("1.31");
     f.roughness = QStringLiteral("0.20");

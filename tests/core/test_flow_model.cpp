@@ -22,7 +22,7 @@ TEST(FlowModel, FlowAndVelocityRoundTrip)
 {
     FlowState s = StartState();
     for (float d : {5.0f, 20.0f, 50.0f, 80.0f, 1000.0f}) {
-        s.Diameter = d;
+        s.diameter = d;
         for (double q : {0.005, 1.0, 7.07, 123.456, 98765.0}) {
             const double back = FlowFromVelocity(s, VelocityFromFlow(s, q));
             EXPECT_NEAR(back, q, q * 4 * std::numeric_limits<double>::epsilon()) << d << " mm, " << q;
@@ -43,43 +43,41 @@ TEST(FlowModel, HeadLossAtStartForEachRoughnessClass)
                           {4, 0.034461, 3.5128}};
     for (const Case& c : cases) {
         FlowState s = StartState();
-        s.RoughnessClass = c.cls;
-        const HeadLossResult r = HeadLoss(s, true, 1);
+        s.roughnessClass = c.cls;
+        const HeadLossResult r = HeadLoss(s, 1);
         EXPECT_DOUBLE_EQ(r.reynolds, 50000);
         EXPECT_NEAR(r.lambda, c.lambda, 5e-7) << int(c.cls);
         EXPECT_NEAR(r.headLoss, c.h, 5e-5) << int(c.cls);
-        ASSERT_TRUE(r.band.has_value());
-        EXPECT_EQ(*r.band, ReynoldsBand::Trusted);
+        EXPECT_EQ(JudgeReynolds(r.reynolds), ReynoldsBand::Trusted);
     }
 }
 
 TEST(FlowModel, UnknownRoughnessClassCountsOnlyLocalLosses)
 {
     FlowState s = StartState();
-    s.RoughnessClass = 0;
-    s.ZetaSum = 2;
-    EXPECT_DOUBLE_EQ(HeadLoss(s, false, 2).headLoss, 4 * 2 / 2 / 9.81);
+    s.roughnessClass = 0;
+    s.zetaSum = 2;
+    EXPECT_DOUBLE_EQ(HeadLoss(s, 2).headLoss, 4 * 2 / 2 / 9.81);
 }
 
 TEST(FlowModel, LocalLossesAloneWithZeroLength)
 {
     FlowState s = StartState();
-    s.PipeLength = 0;
-    s.ZetaSum = 5;
+    s.pipeLength = 0;
+    s.zetaSum = 5;
     for (double v : {0.1, 1.0, 3.7})
-        EXPECT_NEAR(HeadLoss(s, false, v).headLoss, v * v * 5 / 19.62, 1e-12) << v;
-    s.ZetaSum = 0;
-    s.PipeLength = 100;
-    const double friction = HeadLoss(s, false, 1).headLoss;
-    s.ZetaSum = 5;
-    EXPECT_NEAR(HeadLoss(s, false, 1).headLoss, friction + 5 / 19.62, 1e-12);
+        EXPECT_NEAR(HeadLoss(s, v).headLoss, v * v * 5 / 19.62, 1e-12) << v;
+    s.zetaSum = 0;
+    s.pipeLength = 100;
+    const double friction = HeadLoss(s, 1).headLoss;
+    s.zetaSum = 5;
+    EXPECT_NEAR(HeadLoss(s, 1).headLoss, friction + 5 / 19.62, 1e-12);
 }
 
-TEST(FlowModel, ReportOnlyWhenAsked)
+TEST(FlowModel, FarTooFastFlowIsJudgedUnusable)
 {
     FlowState s = StartState();
-    EXPECT_FALSE(HeadLoss(s, false, 1000).band.has_value());
-    EXPECT_EQ(HeadLoss(s, true, 1000).band, ReynoldsBand::Unusable);
+    EXPECT_EQ(JudgeReynolds(HeadLoss(s, 1000).reynolds), ReynoldsBand::Unusable);
 }
 
 TEST(FlowModel, ReynoldsBandsAreClosedAtTheirLimits)
@@ -109,22 +107,22 @@ TEST(FlowModel, ReynoldsBandsAreClosedAtTheirLimits)
 TEST(FlowModel, ReynoldsExactlyAtTheLowerTrustedLimitThroughHeadLoss)
 {
     FlowState s = StartState();
-    s.Diameter = 8; // 1 m/s · 8 mm / 1 mm²/s · 1000 = 8000
-    EXPECT_EQ(HeadLoss(s, true, 1).band, ReynoldsBand::Trusted);
-    s.Diameter = 1000; // 3 m/s → 3 000 000
-    EXPECT_EQ(HeadLoss(s, true, 3).band, ReynoldsBand::Trusted);
+    s.diameter = 8; // 1 m/s · 8 mm / 1 mm²/s · 1000 = 8000
+    EXPECT_EQ(JudgeReynolds(HeadLoss(s, 1).reynolds), ReynoldsBand::Trusted);
+    s.diameter = 1000; // 3 m/s → 3 000 000
+    EXPECT_EQ(JudgeReynolds(HeadLoss(s, 3).reynolds), ReynoldsBand::Trusted);
 }
 
 TEST(FlowModel, ComputableStates)
 {
     FlowState s = StartState();
     EXPECT_TRUE(IsComputable(s));
-    s.Diameter = 0;
+    s.diameter = 0;
     EXPECT_FALSE(IsComputable(s));
     s = StartState();
-    s.Viscosity = -1;
+    s.viscosity = -1;
     EXPECT_FALSE(IsComputable(s));
     s = StartState();
-    s.Diameter = std::numeric_limits<float>::infinity();
+    s.diameter = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(IsComputable(s));
 }

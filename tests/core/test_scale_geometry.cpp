@@ -1,4 +1,5 @@
 #include "scale/geometry.h"
+#include "tests/flow_units.h"
 #include "tests/start_state.h"
 
 #include <QLocale>
@@ -98,18 +99,18 @@ TEST(VelocityRow, TicksLieWhereTheVelocityIs)
 TEST(FlowRow, FiftyMillimetresInBothUnits)
 {
     const struct {
-        bool unitsM3h;
+        hydraulics::FlowUnit unit;
         int n;
         int x;
     } cases[] = {
-        {true, 1, 48},   {true, 10, 298},  {true, 70, 509},  {true, 80, 523},
-        {false, 1, 187}, {false, 10, 437}, {false, 20, 512}, {false, 30, 556},
+        {M3h, 1, 48}, {M3h, 10, 298}, {M3h, 70, 509}, {M3h, 80, 523},
+        {Ls, 1, 187}, {Ls, 10, 437},  {Ls, 20, 512},  {Ls, 30, 556},
     };
     for (const auto& c : cases) {
-        const auto row = scale::FlowRowScale(StartState(), c.unitsM3h, W);
+        const auto row = scale::FlowRowScale(StartState(), c.unit, W);
         ASSERT_TRUE(row.has_value());
         EXPECT_FLOAT_EQ(row->s, 250); // flow is proportional to velocity
-        EXPECT_EQ(scale::TickX(*row, c.n, 0), c.x) << c.n << (c.unitsM3h ? " m3/h" : " l/s");
+        EXPECT_EQ(scale::TickX(*row, c.n, 0), c.x) << c.n << UnitName(c.unit);
     }
 }
 
@@ -117,25 +118,25 @@ TEST(FlowRow, TicksInsideTheBoxDependOnDiameterAndUnit)
 {
     const struct {
         float diameter;
-        bool unitsM3h;
+        hydraulics::FlowUnit unit;
         std::map<int, int> inside;
     } cases[] = {
-        {5, true, {}},
-        {5, false, {}},
-        {20, false, {{1, 386}, {2, 461}, {3, 505}}},
-        {1000, true, {{300, 16}, {400, 48}, {500, 72}, {600, 92}, {700, 108}, {800, 123}, {900, 136}}},
+        {5, M3h, {}},
+        {5, Ls, {}},
+        {20, Ls, {{1, 386}, {2, 461}, {3, 505}}},
+        {1000, M3h, {{300, 16}, {400, 48}, {500, 72}, {600, 92}, {700, 108}, {800, 123}, {900, 136}}},
     };
     for (const auto& c : cases) {
-        const auto row = scale::FlowRowScale(StartState(c.diameter), c.unitsM3h, W);
+        const auto row = scale::FlowRowScale(StartState(c.diameter), c.unit, W);
         ASSERT_TRUE(row.has_value());
-        EXPECT_EQ(FlowTicksInBox(*row), c.inside) << c.diameter << (c.unitsM3h ? " m3/h" : " l/s");
+        EXPECT_EQ(FlowTicksInBox(*row), c.inside) << c.diameter << UnitName(c.unit);
     }
 }
 
 TEST(FlowRow, LitresPerSecondShiftTheTicksByTheLogOfThreePointSix)
 {
-    const auto m3h = scale::FlowRowScale(StartState(), true, W);
-    const auto ls = scale::FlowRowScale(StartState(), false, W);
+    const auto m3h = scale::FlowRowScale(StartState(), M3h, W);
+    const auto ls = scale::FlowRowScale(StartState(), Ls, W);
     ASSERT_TRUE(m3h && ls);
     EXPECT_NEAR(m3h->o - ls->o, 250 * std::log10(3.6), 1e-3);
     for (int n : {1, 10})
@@ -156,8 +157,8 @@ TEST(HeadLossRow, StartStateStretchesBetweenTheLossesAtTheAnchors)
 TEST(HeadLossRow, LocalLossesAloneGrowWithTheSquareOfTheVelocity)
 {
     hydraulics::FlowState s = StartState();
-    s.PipeLength = 0;
-    s.ZetaSum = 5;
+    s.pipeLength = 0;
+    s.zetaSum = 5;
     const auto row = scale::HeadLossRowScale(s, W);
     ASSERT_TRUE(row.has_value());
     EXPECT_FLOAT_EQ(row->s, 125);
@@ -179,18 +180,18 @@ TEST(RowAnchors, UndefinedAnchorsLeaveTheRowOut)
     };
     for (const auto& c : cases) {
         hydraulics::FlowState s = StartState(c.diameter);
-        s.Viscosity = c.viscosity;
-        s.PipeLength = c.length;
-        s.ZetaSum = c.zeta;
-        for (bool unitsM3h : {true, false})
-            EXPECT_EQ(scale::FlowRowScale(s, unitsM3h, W).has_value(), c.flowRow) << c.what;
+        s.viscosity = c.viscosity;
+        s.pipeLength = c.length;
+        s.zetaSum = c.zeta;
+        for (hydraulics::FlowUnit unit : BothFlowUnits)
+            EXPECT_EQ(scale::FlowRowScale(s, unit, W).has_value(), c.flowRow) << c.what;
         EXPECT_EQ(scale::HeadLossRowScale(s, W).has_value(), c.headLossRow) << c.what;
     }
 }
 
 TEST(RowTicks, HugeDiameterKeepsEveryTickWithinThePixelLimit)
 {
-    const auto row = scale::FlowRowScale(StartState(3e38f), true, W);
+    const auto row = scale::FlowRowScale(StartState(3e38f), M3h, W);
     ASSERT_TRUE(row.has_value());
     for (int n : {1, 9, 900}) {
         const auto x = scale::TickX(*row, n, 0);
@@ -216,20 +217,20 @@ TEST(RowTicks, EveryTickLiesWhereTheLogarithmOfItsValuePutsIt)
 {
     // The rows of the scale box in several states, and rows no state reaches: steep and shallow, reversed,
     // far off, and at the limits of a 32-bit number.
-    const auto flowRow = [](float diameter, bool unitsM3h) {
-        return *scale::FlowRowScale(StartState(diameter), unitsM3h, W);
+    const auto flowRow = [](float diameter, hydraulics::FlowUnit unit) {
+        return *scale::FlowRowScale(StartState(diameter), unit, W);
     };
     hydraulics::FlowState localLosses = StartState(80);
-    localLosses.PipeLength = 0;
-    localLosses.ZetaSum = 5;
+    localLosses.pipeLength = 0;
+    localLosses.zetaSum = 5;
     const scale::RowScale rows[] = {
         scale::VelocityRowScale(W),
         scale::VelocityRowScale(1),
-        flowRow(50, true),
-        flowRow(50, false),
-        flowRow(5, false),
-        flowRow(1000, true),
-        flowRow(3e38f, true),
+        flowRow(50, M3h),
+        flowRow(50, Ls),
+        flowRow(5, Ls),
+        flowRow(1000, M3h),
+        flowRow(3e38f, M3h),
         *scale::HeadLossRowScale(StartState(), W),
         *scale::HeadLossRowScale(StartState(20), W),
         *scale::HeadLossRowScale(localLosses, W),
@@ -286,18 +287,18 @@ TEST_F(ReadoutText, FlowShowsTwoDecimalsBelowTenOfItsUnitAndThreeSignificantDigi
 {
     const struct {
         double flowM3h;
-        bool unitsM3h;
+        hydraulics::FlowUnit unit;
         const char* text;
     } cases[] = {
-        {7.0686, true, "  7,07"},   {7.0686, false, "  1,96"},  {12.5, true, " 12,5"},
-        {9.99, true, "  9,99"},     {45, false, " 12,5"},       {36, false, " 10,0"},
-        {9.999, true, "  10,00"},   {1234.56, true, " 1234,6"}, {0.5, true, "  0,50"},
-        {0.573, true, "  0,573"},   {0.9996, true, "  1,00"},   {0.05, false, "  0,0139"},
-        {0.05, true, "  0,05"},     {0.0999, true, "  0,0999"}, {0.09996, true, "  0,10"},
-        {0.01, false, "  0,00278"}, {0.0051, true, "  0,0051"}, {0.000004, true, "  0,00"},
+        {7.0686, M3h, "  7,07"}, {7.0686, Ls, "  1,96"},    {12.5, M3h, " 12,5"},
+        {9.99, M3h, "  9,99"},   {45, Ls, " 12,5"},         {36, Ls, " 10,0"},
+        {9.999, M3h, "  10,00"}, {1234.56, M3h, " 1234,6"}, {0.5, M3h, "  0,50"},
+        {0.573, M3h, "  0,573"}, {0.9996, M3h, "  1,00"},   {0.05, Ls, "  0,0139"},
+        {0.05, M3h, "  0,05"},   {0.0999, M3h, "  0,0999"}, {0.09996, M3h, "  0,10"},
+        {0.01, Ls, "  0,00278"}, {0.0051, M3h, "  0,0051"}, {0.000004, M3h, "  0,00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(scale::FlowText(c.flowM3h, c.unitsM3h), QString::fromUtf8(c.text)) << c.flowM3h;
+        EXPECT_EQ(scale::FlowText(c.flowM3h, c.unit), QString::fromUtf8(c.text)) << c.flowM3h;
 }
 
 TEST_F(ReadoutText, VelocityAndTheUsersSeparator)
@@ -307,7 +308,7 @@ TEST_F(ReadoutText, VelocityAndTheUsersSeparator)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(scale::VelocityText(1), QStringLiteral("  1.00 "));
     EXPECT_EQ(scale::HeadLossText(3.1616), QStringLiteral("3.2  "));
-    EXPECT_EQ(scale::FlowText(7.0686, true), QStringLiteral("  7.07"));
+    EXPECT_EQ(scale::FlowText(7.0686, M3h), QStringLiteral("  7.07"));
 }
 
 TEST_F(ReadoutText, NoNumberShowsDashes)
@@ -315,22 +316,21 @@ TEST_F(ReadoutText, NoNumberShowsDashes)
     for (double bad : {NaN, Inf, -Inf}) {
         EXPECT_EQ(scale::HeadLossText(bad), QStringLiteral("---"));
         EXPECT_EQ(scale::VelocityText(bad), QStringLiteral("---"));
-        for (bool unitsM3h : {true, false})
-            EXPECT_EQ(scale::FlowText(bad, unitsM3h), QStringLiteral("---"));
+        for (hydraulics::FlowUnit unit : BothFlowUnits)
+            EXPECT_EQ(scale::FlowText(bad, unit), QStringLiteral("---"));
     }
 }
 
 TEST_F(ReadoutText, FlowBoxTextsGoFromThePatternToShorterForms)
 {
-    EXPECT_EQ(scale::FlowTexts(7.0686, true),
-              (QStringList{QStringLiteral("  7,07"), QStringLiteral("7,07")}));
-    EXPECT_EQ(scale::FlowTexts(0.005, false),
+    EXPECT_EQ(scale::FlowTexts(7.0686, M3h), (QStringList{QStringLiteral("  7,07"), QStringLiteral("7,07")}));
+    EXPECT_EQ(scale::FlowTexts(0.005, Ls),
               (QStringList{QStringLiteral("  0,00139"), QStringLiteral("0,00139")}));
-    EXPECT_EQ(scale::FlowTexts(2827433.4, true),
+    EXPECT_EQ(scale::FlowTexts(2827433.4, M3h),
               (QStringList{QStringLiteral(" 2827433,4"), QStringLiteral("2827433"), QStringLiteral("2,827E6"),
                            QStringLiteral("2,83E6"), QStringLiteral("2,8E6"), QStringLiteral("3E6")}));
-    EXPECT_EQ(scale::FlowTexts(3.6e30, false).at(2), QStringLiteral("1,000E30"));
-    EXPECT_EQ(scale::FlowTexts(std::numeric_limits<double>::infinity(), true),
+    EXPECT_EQ(scale::FlowTexts(3.6e30, Ls).at(2), QStringLiteral("1,000E30"));
+    EXPECT_EQ(scale::FlowTexts(std::numeric_limits<double>::infinity(), M3h),
               QStringList{QStringLiteral("---")});
 }
 
@@ -354,9 +354,9 @@ TEST(HasResults, OnlyAStateWhoseFlowGivesAVelocity)
     };
     for (const auto& c : cases) {
         hydraulics::FlowState s = StartState(c.diameter);
-        s.Viscosity = c.viscosity;
-        s.Flow = c.flow;
-        s.Velocity = c.velocity;
+        s.viscosity = c.viscosity;
+        s.flow = c.flow;
+        s.velocity = c.velocity;
         EXPECT_EQ(scale::HasResults(s, c.headLoss), c.results) << c.what;
     }
 }

@@ -22,23 +22,23 @@ using hydraulics::FlowState;
 FlowState AnyState(FuzzedDataProvider& in)
 {
     FlowState s;
-    s.Diameter = fuzz::FiniteFloat(in);
-    s.Viscosity = fuzz::FiniteFloat(in);
-    s.PipeLength = fuzz::FiniteFloat(in);
-    s.ZetaSum = fuzz::FiniteFloat(in);
-    s.Velocity = fuzz::FiniteFloat(in);
-    s.Flow = fuzz::FiniteFloat(in);
-    s.FullFlow = fuzz::FiniteFloat(in);
-    s.RoughnessClass = in.ConsumeIntegralInRange<std::uint8_t>(0, 5);
+    s.diameter = fuzz::FiniteFloat(in);
+    s.viscosity = fuzz::FiniteFloat(in);
+    s.pipeLength = fuzz::FiniteFloat(in);
+    s.zetaSum = fuzz::FiniteFloat(in);
+    s.velocity = fuzz::FiniteFloat(in);
+    s.flow = fuzz::FiniteFloat(in);
+    s.fullFlow = fuzz::FiniteFloat(in);
+    s.roughnessClass = in.ConsumeIntegralInRange<std::uint8_t>(0, 5);
     return s;
 }
 
 QString Describe(const FlowState& s)
 {
     return QStringLiteral("D=%1 nu=%2 L=%3 zeta=%4 v=%5 Q=%6 class=%7")
-        .arg(Num(s.Diameter), Num(s.Viscosity), Num(s.PipeLength), Num(s.ZetaSum), Num(s.Velocity),
-             Num(s.Flow))
-        .arg(s.RoughnessClass);
+        .arg(Num(s.diameter), Num(s.viscosity), Num(s.pipeLength), Num(s.zetaSum), Num(s.velocity),
+             Num(s.flow))
+        .arg(s.roughnessClass);
 }
 
 int Severity(hydraulics::ReynoldsBand band)
@@ -81,15 +81,15 @@ void CheckFlowAndVelocity(const FlowState& s, double q1, double q2)
     }
     // A wider pipe carries the same flow more slowly.
     FlowState wider = s;
-    wider.Diameter = std::nextafter(s.Diameter, FLT_MAX) * 1.5f;
-    if (std::isfinite(wider.Diameter) && q1 >= 0)
+    wider.diameter = std::nextafter(s.diameter, FLT_MAX) * 1.5f;
+    if (std::isfinite(wider.diameter) && q1 >= 0)
         Check(hydraulics::VelocityFromFlow(wider, q1) <= v1, "velocity falls as the pipe widens",
               Describe(s));
 }
 
 double Loss(const FlowState& s, double v)
 {
-    return hydraulics::HeadLoss(s, false, v).headLoss;
+    return hydraulics::HeadLoss(s, v).headLoss;
 }
 
 // With no negative length or loss coefficient, the loss is a finite, non-negative number that grows with
@@ -97,7 +97,7 @@ double Loss(const FlowState& s, double v)
 // pipe widens.
 void CheckHeadLoss(FlowState s, double v1, double v2, FuzzedDataProvider& in)
 {
-    if (!hydraulics::IsComputable(s) || s.PipeLength < 0 || s.ZetaSum < 0)
+    if (!hydraulics::IsComputable(s) || s.pipeLength < 0 || s.zetaSum < 0)
         return;
     v1 = std::fabs(v1);
     v2 = std::fabs(v2);
@@ -105,7 +105,7 @@ void CheckHeadLoss(FlowState s, double v1, double v2, FuzzedDataProvider& in)
         std::swap(v1, v2);
     if (!(v1 > 0) || v2 > FLT_MAX)
         return;
-    const hydraulics::HeadLossResult r1 = hydraulics::HeadLoss(s, true, v1);
+    const hydraulics::HeadLossResult r1 = hydraulics::HeadLoss(s, v1);
     const double h1 = r1.headLoss;
     const double h2 = Loss(s, v2);
     const QString where = Describe(s) + QStringLiteral(" v1=") + Num(v1) + QStringLiteral(" v2=") + Num(v2);
@@ -113,22 +113,20 @@ void CheckHeadLoss(FlowState s, double v1, double v2, FuzzedDataProvider& in)
     Check(fuzz::NotAbove(h1, h2), "head loss grows with the velocity",
           where + u' ' + Num(h1) + u' ' + Num(h2));
     Check(r1.reynolds > 0 && std::isfinite(r1.reynolds), "Reynolds number of a flow is positive", where);
-    Check(r1.band && *r1.band == hydraulics::JudgeReynolds(r1.reynolds),
-          "the report judges the Reynolds number", where);
 
     FlowState more = s;
     switch (in.ConsumeIntegralInRange<int>(0, 4)) {
-    case 0: more.PipeLength = s.PipeLength * 2 + 1; break;
-    case 1: more.ZetaSum = s.ZetaSum * 2 + 1; break;
+    case 0: more.pipeLength = s.pipeLength * 2 + 1; break;
+    case 1: more.zetaSum = s.zetaSum * 2 + 1; break;
     case 2: // classes 1 to 4 from smooth to rough; any other class has no friction at all
-        more.RoughnessClass = static_cast<std::uint8_t>(s.RoughnessClass >= 1 && s.RoughnessClass < 4
-                                                            ? s.RoughnessClass + 1
-                                                            : std::clamp<int>(s.RoughnessClass, 1, 4));
+        more.roughnessClass = static_cast<std::uint8_t>(s.roughnessClass >= 1 && s.roughnessClass < 4
+                                                            ? s.roughnessClass + 1
+                                                            : std::clamp<int>(s.roughnessClass, 1, 4));
         break;
-    case 3: more.Viscosity = s.Viscosity * 2; break;
-    default: more.Diameter = s.Diameter / 2; break; // a narrower pipe
+    case 3: more.viscosity = s.viscosity * 2; break;
+    default: more.diameter = s.diameter / 2; break; // a narrower pipe
     }
-    if (!hydraulics::IsComputable(more) || !std::isfinite(more.PipeLength) || !std::isfinite(more.ZetaSum))
+    if (!hydraulics::IsComputable(more) || !std::isfinite(more.pipeLength) || !std::isfinite(more.zetaSum))
         return;
     Check(fuzz::NotAbove(h1, Loss(more, v1)),
           "head loss grows with length, loss coefficients, roughness, "
@@ -148,29 +146,30 @@ void CheckReadsBack(const QString& text, double value, double halfUnit, const nu
           QStringLiteral("\"%1\" for %2").arg(text, Num(value)));
 }
 
-void CheckReadouts(const FlowState& s, bool unitsM3h, const numtext::Separators& sep)
+void CheckReadouts(const FlowState& s, hydraulics::FlowUnit unit, const numtext::Separators& sep)
 {
-    const double h = Loss(s, s.Velocity);
+    const double h = Loss(s, s.velocity);
     const QString headLoss = scale::HeadLossText(h);
     if (h >= 0)
         CheckReadsBack(headLoss, h, h >= 100 ? 0.5 : 0.05, sep, "head-loss readout");
     else
         Check(headLoss == QLatin1String("---"), "no head loss below 0 on the readout", headLoss);
-    CheckReadsBack(scale::VelocityText(s.Velocity), s.Velocity, 0.005, sep, "velocity readout");
-    const double unit = unitsM3h ? 1 : hydraulics::LitresPerSecondToM3h<double>;
-    const double shown = s.Flow / unit;
-    CheckReadsBack(scale::FlowText(s.Flow, unitsM3h), shown, s.Flow < 10 * unit ? 0.005 : 0.05, sep,
+    CheckReadsBack(scale::VelocityText(s.velocity), s.velocity, 0.005, sep, "velocity readout");
+    const double perUnit =
+        unit == hydraulics::FlowUnit::CubicMetresPerHour ? 1 : hydraulics::LitresPerSecondToM3h<double>;
+    const double shown = s.flow / perUnit;
+    CheckReadsBack(scale::FlowText(s.flow, unit), shown, s.flow < 10 * perUnit ? 0.005 : 0.05, sep,
                    "flow readout");
 
     // The flow box's shorter forms: whole units, then 4, 3, 2 and 1 significant digits with an exponent.
-    const QStringList texts = scale::FlowTexts(s.Flow, unitsM3h);
+    const QStringList texts = scale::FlowTexts(s.flow, unit);
     for (qsizetype i = 1; i < texts.size(); ++i) {
         const double halfUnit = i == 1 ? 0.5 : fuzz::HalfLastDigit(shown, int(6 - i));
         CheckReadsBack(texts[i], shown, halfUnit, sep, "a shorter form of the flow");
     }
 
     // The Reynolds number: four significant digits with a thousands separator after the first.
-    const hydraulics::HeadLossResult r = hydraulics::HeadLoss(s, true, s.Velocity);
+    const hydraulics::HeadLossResult r = hydraulics::HeadLoss(s, s.velocity);
     QString reynolds = scale::ReynoldsText(r.reynolds);
     fuzz::CheckNoNonFinite(reynolds, "Reynolds text");
     Check(reynolds.startsWith(QLatin1String(" Re = ")), "Reynolds text starts with its name", reynolds);
@@ -183,21 +182,21 @@ void CheckReadouts(const FlowState& s, bool unitsM3h, const numtext::Separators&
 
     // The flow the next exit reads from the box is the readout's number; an input the rules accept leaves
     // a flow the box shows as at least the smallest flow.
-    const float readBack = inputs::FlowReadBack(s.Flow, unitsM3h);
+    const float readBack = inputs::FlowReadBack(s.flow, unit);
     Check(std::isfinite(readBack), "flow read back from the box is finite", Describe(s));
     if (std::isfinite(fuzz::ReadBack(texts.front(), sep)) && std::fabs(shown) < FLT_MAX / 4)
-        Check(std::fabs(readBack - fuzz::ReadBack(texts.front(), sep) * unit) <=
+        Check(std::fabs(readBack - fuzz::ReadBack(texts.front(), sep) * perUnit) <=
                   std::fabs(readBack) * 1e-6 + 1e-30,
               "flow read back is the number the box shows", texts.front() + u' ' + Num(readBack));
-    if (inputs::FirstFault(s, unitsM3h) == inputs::InputFault::None)
-        Check(s.Diameter >= inputs::MinDiameter && readBack >= inputs::MinFlow &&
-                  s.Viscosity >= inputs::MinViscosity,
+    if (inputs::FirstFault(s, unit) == inputs::InputFault::None)
+        Check(s.diameter >= inputs::MinDiameter && readBack >= inputs::MinFlow &&
+                  s.viscosity >= inputs::MinViscosity,
               "an accepted state is within the bounds", Describe(s));
 }
 
 // The hairline: x grows with the velocity, stays within the pixel limits, and maps back to the velocity
 // within half a pixel; the flow and head-loss rows run the same way as the velocity row.
-void CheckRule(const FlowState& s, double v1, double v2, bool unitsM3h)
+void CheckRule(const FlowState& s, double v1, double v2, hydraulics::FlowUnit unit)
 {
     const int w = 250;
     if (v1 > v2)
@@ -211,9 +210,9 @@ void CheckRule(const FlowState& s, double v1, double v2, bool unitsM3h)
         Check(std::fabs(std::log10(back) - std::log10(v1)) <= 0.5 / w + 1e-12, "velocity at the hairline's x",
               Num(v1) + u' ' + Num(back));
     }
-    for (const auto& row : {scale::FlowRowScale(s, unitsM3h, w), s.PipeLength >= 0 && s.ZetaSum >= 0
-                                                                     ? scale::HeadLossRowScale(s, w)
-                                                                     : std::optional<scale::RowScale>()}) {
+    for (const auto& row : {scale::FlowRowScale(s, unit, w), s.pipeLength >= 0 && s.zetaSum >= 0
+                                                                 ? scale::HeadLossRowScale(s, w)
+                                                                 : std::optional<scale::RowScale>()}) {
         if (!row)
             continue;
         Check(std::isfinite(row->s) && std::isfinite(row->o) && row->s > 0, "a row grows with the velocity",
@@ -230,7 +229,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     const numtext::Separators sep = fuzz::UseLocale(in);
-    const bool unitsM3h = in.ConsumeBool();
+    const hydraulics::FlowUnit unit =
+        in.ConsumeBool() ? hydraulics::FlowUnit::CubicMetresPerHour : hydraulics::FlowUnit::LitresPerSecond;
     const FlowState state = AnyState(in);
     // Flows and velocities as the program stores them, 32-bit; Reynolds numbers and hairline positions
     // over the whole double range.
@@ -242,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckReynoldsBands(a, b, c);
     CheckFlowAndVelocity(state, q1, q2);
     CheckHeadLoss(state, q1, q2, in);
-    CheckReadouts(state, unitsM3h, sep);
-    CheckRule(state, a, b, unitsM3h);
+    CheckReadouts(state, unit, sep);
+    CheckRule(state, a, b, unit);
     return 0;
 }

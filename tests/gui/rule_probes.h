@@ -3,7 +3,7 @@
 #pragma once
 
 #include "hydraulics/flow_model.h"
-#include "platform/canvas.h"
+#include "platform/pixel_canvas.h"
 #include "tests/start_state.h"
 
 #include <QImage>
@@ -27,7 +27,7 @@ inline const QColor Fuchsia(255, 0, 255);
 class Picture {
 public:
     Picture(const QImage& image) : image_(image) {}
-    Picture(const platform::Canvas& canvas) : image_(canvas.image()) {}
+    Picture(const platform::PixelCanvas& canvas) : image_(canvas.image()) {}
     int width() const { return static_cast<int>(image_.width() / image_.devicePixelRatio()); }
     int height() const { return static_cast<int>(image_.height() / image_.devicePixelRatio()); }
     QColor pixel(int x, int y) const

@@ -6,12 +6,12 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
-#include "platform/header.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
-#include "platform/static_text.h"
-#include "platform/string_grid.h"
+#include "platform/editable_grid.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -114,6 +114,8 @@ TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
 {
     QAccessibleInterface* toggle = Accessible(unitToggle);
     EXPECT_EQ(toggle->role(), QAccessible::Button);
+    EXPECT_TRUE(toggle->state().checkable);
+    EXPECT_FALSE(toggle->state().checked); // m³/h
     EXPECT_EQ(Name(unitToggle), QStringLiteral("Förderstrom m³/h"));
     EXPECT_EQ(Description(unitToggle), QStringLiteral("F7"));
     ASSERT_NE(toggle->actionInterface(), nullptr);
@@ -122,7 +124,8 @@ TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
 
     // Pressing it through assistive technology is a click: the unit changes and the flow box follows.
     toggle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_EQ(mainWindow->flowUnit(), Ls);
+    EXPECT_TRUE(toggle->state().checked); // l/s
     EXPECT_EQ(Name(unitToggle), QStringLiteral("Förderstrom l/s"));
     EXPECT_EQ(Description(flowEdit), QStringLiteral("l/s"));
     EXPECT_EQ(Value(flowEdit).trimmed(), QStringLiteral("1,96"));
@@ -133,6 +136,15 @@ TEST_F(AccessibilityTest, TheUnitToggleIsAButtonWhoseUnitFollowsTheToggle)
     i18n::ApplyLanguage(3);
     EXPECT_EQ(Name(unitToggle), QStringLiteral("Расход м3/ч"));
     EXPECT_EQ(Description(flowEdit), QStringLiteral("м3/ч"));
+}
+
+// A screen reader hears the main window as a frame (Orca's "frame") and each dialog as a dialog.
+TEST_F(WindowTest, MainWindowIsAFrameAndTheDialogsAreDialogs)
+{
+    EXPECT_EQ(Accessible(mainWindow)->role(), QAccessible::Window);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             windows->orificeDialog(), windows->loadUnitDialog(), windows->languageDialog()})
+        EXPECT_EQ(Accessible(dialog)->role(), QAccessible::Dialog) << dialog->objectName().toStdString();
 }
 
 TEST_F(AccessibilityTest, HeadLossDropsPer100mWhileALengthIsGiven)
@@ -148,6 +160,7 @@ TEST_F(AccessibilityTest, StatusHeaderIsReadWithItsWarning)
     QAccessibleInterface* header = Accessible(statusHeader);
     EXPECT_EQ(header->role(), QAccessible::StatusBar);
     EXPECT_EQ(header->text(QAccessible::Name), QString());
+    EXPECT_EQ(header->childCount(), 0); // its texts are heard once, as its name
 
     clickInto(viscosityEdit);
     typeInto(viscosityEdit, QStringLiteral("10")); // Re 5 000: inaccurate
@@ -168,7 +181,7 @@ TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
     orifice->show();
     QApplication::setActiveWindow(orifice);
     ASSERT_TRUE(QTest::qWaitForWindowActive(orifice));
-    EXPECT_EQ(Name(find<platform::StaticText>(orifice, "STzeta")), QStringLiteral("Zeta-Wert 0"));
+    EXPECT_EQ(Name(find<platform::NumberReadout>(orifice, "STzeta")), QStringLiteral("Zeta-Wert 0"));
     clickInto(find<QLineEdit>(orifice, "EFStrom"));
     typeInto(find<QLineEdit>(orifice, "EFStrom"), QStringLiteral("10"));
     pressTab();
@@ -176,17 +189,19 @@ TEST_F(AccessibilityTest, DialogReadoutsAreHeardWithTheirValues)
     pressTab();
     typeInto(find<QLineEdit>(orifice, "EDH"), QStringLiteral("1"));
     pressTab();
-    EXPECT_EQ(Name(find<platform::StaticText>(orifice, "STD")), QStringLiteral("Blendendurchm. 30,7 mm"));
-    EXPECT_EQ(Name(find<platform::StaticText>(orifice, "STzeta")), QStringLiteral("Zeta-Wert 9,8"));
-    EXPECT_EQ(Accessible(find<platform::StaticText>(orifice, "STzeta"))->role(), QAccessible::StaticText);
+    EXPECT_EQ(Name(find<platform::NumberReadout>(orifice, "STD")), QStringLiteral("Blendendurchm. 30,7 mm"));
+    EXPECT_EQ(Name(find<platform::NumberReadout>(orifice, "STzeta")), QStringLiteral("Zeta-Wert 9,8"));
+    EXPECT_EQ(Accessible(find<platform::NumberReadout>(orifice, "STzeta"))->role(), QAccessible::StaticText);
     orifice->close();
 
     LoadUnitDialog* loadUnits = windows->loadUnitDialog();
     loadUnits->show();
     QApplication::processEvents();
-    EXPECT_EQ(Name(find<platform::StaticText>(loadUnits, "L_S")), QStringLiteral("Wasserbedarf 0,599 l/s"));
-    EXPECT_EQ(Name(find<platform::StaticText>(loadUnits, "m3_h")), QStringLiteral("Wasserbedarf 2,16 m³/h"));
-    EXPECT_EQ(Value(find<platform::StaticText>(loadUnits, "m3_h")), QStringLiteral("2,16 m³/h"));
+    EXPECT_EQ(Name(find<platform::NumberReadout>(loadUnits, "L_S")),
+              QStringLiteral("Wasserbedarf 0,599 l/s"));
+    EXPECT_EQ(Name(find<platform::NumberReadout>(loadUnits, "m3_h")),
+              QStringLiteral("Wasserbedarf 2,16 m³/h"));
+    EXPECT_EQ(Value(find<platform::NumberReadout>(loadUnits, "m3_h")), QStringLiteral("2,16 m³/h"));
     loadUnits->close();
 }
 
@@ -235,8 +250,8 @@ TEST_F(WindowTest, EveryInputReadoutAndButtonHasAnAccessibleName)
             if (w->window() != window || w->objectName().isEmpty())
                 continue;
             const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                               qobject_cast<QAbstractButton*>(w) || qobject_cast<platform::SpinButton*>(w);
-            const bool readout = qobject_cast<platform::StaticText*>(w) || w == velocityReadout ||
+                               qobject_cast<QAbstractButton*>(w) || qobject_cast<platform::UpDownButtons*>(w);
+            const bool readout = qobject_cast<platform::NumberReadout*>(w) || w == velocityReadout ||
                                  w == headLossReadout || w == roughnessReadout || w == unitToggle;
             if (!input && !readout)
                 continue;

@@ -8,9 +8,9 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
+#include "platform/editable_grid.h"
 #include "platform/text_room.h"
+#include "platform/toggle_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -130,12 +130,12 @@ TEST_P(CaptionsFit, FlowUnitToggleHoldsBothUnits)
 {
     const int room = unitToggle->width() - 2 * 4;
     for (int click = 0; click < 2; ++click) {
-        const QString caption = unitToggle->caption();
+        const QString caption = unitToggle->text();
         EXPECT_FALSE(caption.isEmpty());
         EXPECT_LE(TextWidth(unitToggle, caption), room) << "\"" << caption.toStdString() << "\"";
         clickButton(unitToggle);
     }
-    EXPECT_TRUE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_EQ(mainWindow->flowUnit(), M3h);
 }
 
 // A title bar keeps room for the window icon on one side and the close box on the other; title bars
@@ -154,19 +154,20 @@ TEST_P(CaptionsFit, WindowTitlesFitTheirTitleBars)
 // The load-unit grid's headings and its sum label fit their cells as the grid draws them.
 TEST_P(CaptionsFit, GridHeadingsFitTheirColumns)
 {
-    const auto* grid = find<platform::StringGrid>(windows->loadUnitDialog(), "StringGrid1");
+    const auto* grid = find<platform::EditableGrid>(windows->loadUnitDialog(), "StringGrid1");
     ASSERT_NE(grid, nullptr);
-    struct Caption {
-        int col, row;
-    };
-    const Caption captions[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1, grid->rowCount() - 1}};
-    for (const Caption& c : captions) {
-        const QString text = grid->cell(c.col, c.row);
-        EXPECT_FALSE(text.isEmpty());
-        EXPECT_LE(TextWidth(grid, text), grid->textRoom(c.col))
-            << "column " << c.col << " \"" << text.toStdString() << "\"";
-        EXPECT_EQ(grid->shownText(c.col, c.row), text);
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QString heading = grid->heading(column);
+        EXPECT_FALSE(heading.isEmpty());
+        EXPECT_LE(TextWidth(grid, heading), grid->textRoom(column))
+            << "column " << column << " \"" << heading.toStdString() << "\"";
+        EXPECT_EQ(grid->shownHeading(column), heading);
     }
+    const int sumRow = grid->rowCount() - 1;
+    const QString sumLabel = grid->cellText(sumRow, 1);
+    EXPECT_FALSE(sumLabel.isEmpty());
+    EXPECT_LE(TextWidth(grid, sumLabel), grid->textRoom(1)) << "\"" << sumLabel.toStdString() << "\"";
+    EXPECT_EQ(grid->shownText(sumRow, 1), sumLabel);
 }
 
 // Every item of the dwelling-type box fits the box's text field, not only the one shown.
@@ -185,7 +186,7 @@ TEST_P(CaptionsFit, DwellingTypeItemsFitTheirBox)
     for (int i = 0; i < box->count(); ++i)
         EXPECT_LE(TextWidth(box, box->itemText(i)), room) << "\"" << box->itemText(i).toStdString() << "\"";
     // The box ends with the grid below it and starts after the grid's heading beside it.
-    const auto* grid = find<platform::StringGrid>(windows->loadUnitDialog(), "StringGrid1");
+    const auto* grid = find<platform::EditableGrid>(windows->loadUnitDialog(), "StringGrid1");
     ASSERT_NE(grid, nullptr);
     EXPECT_LE(box->geometry().right(), grid->geometry().right());
     const QLabel* heading = find<QLabel>(windows->loadUnitDialog(), "Label3");

@@ -6,9 +6,9 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
-#include "platform/colour.h"
-#include "platform/static_text.h"
-#include "platform/string_grid.h"
+#include "platform/colours.h"
+#include "platform/editable_grid.h"
+#include "platform/number_readout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -202,9 +202,9 @@ TEST_F(CopyCalculationTest, TheKeyRunsNoExitAndChangesNoFigure)
     EXPECT_EQ(focused(), diameterEdit);
     EXPECT_EQ(platform::Color(diameterEdit), mark);
     EXPECT_EQ(shown(), before);
-    EXPECT_EQ(mainWindow->flowState().Diameter, state.Diameter);
-    EXPECT_EQ(mainWindow->flowState().Flow, state.Flow);
-    EXPECT_EQ(mainWindow->flowState().Velocity, state.Velocity);
+    EXPECT_EQ(mainWindow->flowState().diameter, state.diameter);
+    EXPECT_EQ(mainWindow->flowState().flow, state.flow);
+    EXPECT_EQ(mainWindow->flowState().velocity, state.velocity);
 
     pressTab(); // the exit runs only now
     EXPECT_EQ(messages.size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(CopyCalculationTest, TheOrificeDialogCopiesItsOwnCalculation)
 {
     OrificeDialog* dialog = windows->orificeDialog();
     QLineEdit* headLossBox = find<QLineEdit>(dialog, "EDH");
-    auto* boreReadout = find<platform::StaticText>(dialog, "STD");
+    auto* boreReadout = find<platform::NumberReadout>(dialog, "STD");
     QString computed, typed, bore;
     runDialog(
         "F4", dialog,
@@ -255,14 +255,14 @@ TEST_F(CopyCalculationTest, TheOrificeDialogCopiesItsOwnCalculation)
 TEST_F(EnglishCopyCalculationTest, TheLoadUnitDialogCopiesItsOwnCalculation)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     auto* typeList = find<QComboBox>(dialog, "ComboBox1");
     auto* dwellingsBox = find<QLineEdit>(dialog, "Einheiten");
     QString inEditor, inList, inBox;
     runDialog(
         "F5", dialog,
         [&] {
-            const QRect cell = grid->visualRect(grid->model()->index(3, 0));
+            const QRect cell = grid->visualRect(grid->model()->index(2, 0)); // the NW20 tap's count
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
             QLineEdit* editor = grid->cellEditor();
             ASSERT_NE(editor, nullptr);

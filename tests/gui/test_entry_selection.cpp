@@ -8,10 +8,10 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
-#include "platform/colour.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/string_grid.h"
+#include "platform/colours.h"
+#include "platform/editable_grid.h"
+#include "platform/glyph_button.h"
+#include "platform/toggle_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,10 +54,10 @@ TEST_F(EntrySelectionTest, DiameterEnterFlowTabTakesTheFlowTyped)
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(diameterEdit->text(), QStringLiteral("80"));
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  9,00"));
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 9);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Velocity,
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 9);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().velocity,
                     static_cast<float>(hydraulics::VelocityFromFlow(mainWindow->flowState(), 9)));
-    EXPECT_NEAR(mainWindow->flowState().Velocity, 0.4974, 1e-4);
+    EXPECT_NEAR(mainWindow->flowState().velocity, 0.4974, 1e-4);
 }
 
 TEST_F(EntrySelectionTest, MainWindowBoxesEnteredByTheKeyboard)
@@ -156,7 +156,7 @@ TEST_F(EntrySelectionTest, OrificeDialogBoxes)
 TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     QComboBox* typeList = find<QComboBox>(dialog, "ComboBox1");
     QLineEdit* dwellings = find<QLineEdit>(dialog, "Einheiten");
     ASSERT_NE(grid, nullptr);
@@ -167,7 +167,7 @@ TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
     ASSERT_EQ(focused(), typeList);
     press(Qt::Key_Tab);
     expectEntered(grid->cellEditor(), "Tab into the grid");
-    for (int row = 2; row <= 5; ++row) {
+    for (int row = 1; row <= 4; ++row) {
         press(Qt::Key_Down);
         ASSERT_EQ(grid->currentRow(), row);
         expectEntered(grid->cellEditor(), "Down to the next count");
@@ -175,7 +175,7 @@ TEST_F(EntrySelectionTest, LoadUnitGridAndDwellingCount)
     press(Qt::Key_Up);
     expectEntered(grid->cellEditor(), "Up to the count above");
     QTest::keyClicks(focused(), QStringLiteral("3"));
-    EXPECT_EQ(grid->cell(0, 4), QStringLiteral("3")); // typed over the selected count
+    EXPECT_EQ(grid->cellText(3, 0), QStringLiteral("3")); // typed over the selected count
     press(Qt::Key_Tab);
     expectEntered(dwellings, "Tab from the grid");
     press(Qt::Key_Backtab, Qt::ShiftModifier);

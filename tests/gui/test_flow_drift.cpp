@@ -42,7 +42,7 @@ protected:
         clickInto(diameterEdit);
         pressTab();
     }
-    float flow() const { return mainWindow->flowState().Flow; }
+    float flow() const { return mainWindow->flowState().flow; }
 };
 
 // 0,05 m³/h, F7, leave the diameter box, F7: the sequence and its l/s twin; then more rounds of

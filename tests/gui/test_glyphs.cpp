@@ -45,7 +45,7 @@ struct GlyphCase {
 
 std::vector<GlyphCase> AllGlyphs()
 {
-    using namespace glyphs;
+    using namespace platform::glyphs;
     return {
         {"Door", Door(), {16, 16}},
         {"TwoSquares", TwoSquares(), {16, 16}},
@@ -126,7 +126,7 @@ TEST(Glyphs, AreCrispAtDevicePixelRatioTwo)
 // The tool-bar buttons with a disabled image show it in greys only, and it is not the normal image.
 TEST(Glyphs, DisabledImagesAreGrey)
 {
-    using namespace glyphs;
+    using namespace platform::glyphs;
     const std::pair<const char*, GlyphPainter> twoImageGlyphs[] = {
         {"Door", Door()},       {"TwoSquares", TwoSquares()},     {"PipeBend", PipeBend()},
         {"Orifice", Orifice()}, {"QuestionMark", QuestionMark()},
@@ -154,14 +154,14 @@ TEST(Glyphs, DisabledImagesAreGrey)
 // The twelve partial-flow pictures as the bar shows them, each cell with the ground of its family.
 struct PartialFlowPicture {
     const char* button;
-    std::vector<glyphs::FractionCell> cells;
+    std::vector<platform::glyphs::FractionCell> cells;
     int width;
 };
 
 std::vector<PartialFlowPicture> PartialFlowPictures()
 {
     auto cell = [](const char* text, const QColor& ground) {
-        return glyphs::FractionCell{QString::fromLatin1(text), ground};
+        return platform::glyphs::FractionCell{QString::fromLatin1(text), ground};
     };
     return {
         {"L", {cell("1/6", Cyan)}, 16},    {"K", {cell("1/5", Green)}, 16},
@@ -188,7 +188,7 @@ QHash<QRgb, int> ColourCounts(const QImage& image, const QRect& r)
 TEST(Glyphs, PartialFlowPicturesShowTheirFourImages)
 {
     for (const PartialFlowPicture& picture : PartialFlowPictures()) {
-        const GlyphPainter glyph = glyphs::Fractions(picture.cells, picture.width);
+        const GlyphPainter glyph = platform::glyphs::Fractions(picture.cells, picture.width);
         const QRect area(2, 2, picture.width, 16);
         const int n = int(picture.cells.size());
         for (const GlyphState state : AllStates) {
@@ -222,7 +222,7 @@ TEST(Glyphs, PartialFlowPicturesAreAllDifferent)
     std::vector<QImage> inked;
     for (const PartialFlowPicture& picture : pictures) {
         // The disabled image has one ground for all families, so only the figures tell them apart.
-        inked.push_back(Render(glyphs::Fractions(picture.cells, picture.width),
+        inked.push_back(Render(platform::glyphs::Fractions(picture.cells, picture.width),
                                QRect(2, 2, picture.width, 16), GlyphState::Disabled, 1));
     }
     for (size_t i = 0; i < inked.size(); ++i) {

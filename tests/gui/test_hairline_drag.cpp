@@ -3,11 +3,11 @@
 #include "tests/gui/window_fixture.h"
 
 #include "i18n/i18n.h"
-#include "platform/canvas.h"
 #include "platform/fonts.h"
-#include "platform/header.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/glyph_button.h"
+#include "platform/pixel_canvas.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule.h"
 
@@ -57,7 +57,7 @@ TEST_F(WindowTest, UnitToggleMovesOnlyTheFlowRow)
     auto scales = [this] { return slideRule->scalePicture(); };
     const QImage m3h = scales().copy();
     const std::set<int> m3hTicks = TickColumns(scales(), 1);
-    mainWindow->showFlowState(mainWindow->flowState(), false);
+    mainWindow->showFlowState(mainWindow->flowState(), Ls);
     const std::set<int> lsTicks = TickColumns(scales(), 1);
     for (const auto& [before, after] : {std::pair{48, 187}, std::pair{298, 437}}) {
         EXPECT_TRUE(m3hTicks.count(before) && !lsTicks.count(before)) << before;
@@ -80,21 +80,21 @@ TEST_F(WindowTest, DragSetsVelocityFromThePointer)
     pressStrip();
     for (const auto& c : cases) {
         moveOnStrip(c.pointerX);
-        EXPECT_NEAR(mainWindow->flowState().Velocity, c.velocity, 1e-6f * c.velocity) << c.pointerX;
+        EXPECT_NEAR(mainWindow->flowState().velocity, c.velocity, 1e-6f * c.velocity) << c.pointerX;
         const hydraulics::FlowState& state = mainWindow->flowState();
-        EXPECT_EQ(state.Flow, static_cast<float>(hydraulics::FlowFromVelocity(state, state.Velocity)));
-        EXPECT_EQ(mainWindow->flowState().FullFlow, mainWindow->flowState().Flow);
+        EXPECT_EQ(state.flow, static_cast<float>(hydraulics::FlowFromVelocity(state, state.velocity)));
+        EXPECT_EQ(mainWindow->flowState().fullFlow, mainWindow->flowState().flow);
         EXPECT_EQ(mainWindow->hairlineX(), c.hairlineX);
         EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{c.hairlineX});
-        EXPECT_EQ(flowEdit->text(), scale::FlowText(mainWindow->flowState().Flow, true));
-        EXPECT_EQ(velocityReadout->text(), scale::VelocityText(mainWindow->flowState().Velocity));
+        EXPECT_EQ(flowEdit->text(), scale::FlowText(mainWindow->flowState().flow, M3h));
+        EXPECT_EQ(velocityReadout->text(), scale::VelocityText(mainWindow->flowState().velocity));
     }
     releaseStrip();
     EXPECT_EQ(mainWindow->hairlineX(), 510); // the hairline stays where the drag left it
     EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{510});
-    const float velocity = mainWindow->flowState().Velocity;
+    const float velocity = mainWindow->flowState().velocity;
     hoverStrip(100); // no longer dragging
-    EXPECT_EQ(mainWindow->flowState().Velocity, velocity);
+    EXPECT_EQ(mainWindow->flowState().velocity, velocity);
 }
 
 TEST_F(WindowTest, DragWithTheMouseOnTheThumbStrip)
@@ -103,7 +103,7 @@ TEST_F(WindowTest, DragWithTheMouseOnTheThumbStrip)
     QTest::mouseMove(thumbStrip, QPoint(510, 8));
     QTest::mouseRelease(thumbStrip, Qt::LeftButton, {}, QPoint(510, 8));
     QApplication::processEvents();
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Velocity, 10.0f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().velocity, 10.0f);
     EXPECT_EQ(mainWindow->hairlineX(), 510);
     EXPECT_FALSE(mainWindow->dragging());
     EXPECT_EQ(velocityReadout->text(), QStringLiteral("  10,00 "));
@@ -155,9 +155,9 @@ TEST_F(WindowTest, ClickWithoutMoveOnlyPressesAAndTakesTheFocus)
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
     EXPECT_FALSE(partialFlowButton("B")->isChecked());
     EXPECT_EQ(focused(), toolBar);
-    EXPECT_EQ(mainWindow->flowState().Velocity, state.Velocity);
-    EXPECT_EQ(mainWindow->flowState().Flow, state.Flow);
-    EXPECT_EQ(mainWindow->flowState().FullFlow, state.FullFlow);
+    EXPECT_EQ(mainWindow->flowState().velocity, state.velocity);
+    EXPECT_EQ(mainWindow->flowState().flow, state.flow);
+    EXPECT_EQ(mainWindow->flowState().fullFlow, state.fullFlow);
     EXPECT_EQ(mainWindow->hairlineX(), x);
     EXPECT_EQ(slideRule->scalePicture(), scales);
     EXPECT_EQ(flowEdit->text(), eq);
@@ -182,7 +182,7 @@ TEST_F(WindowTest, OneHairlineAfterDrawsDragsAndInputs)
     typeInto(diameterEdit, QStringLiteral("80"));
     pressEnter();
     expectOneHairline("diameter typed");
-    EXPECT_EQ(mainWindow->hairlineX(), scale::XFromVelocity(mainWindow->flowState().Velocity, 250));
+    EXPECT_EQ(mainWindow->hairlineX(), scale::XFromVelocity(mainWindow->flowState().velocity, 250));
     pressStrip();
     moveOnStrip(300);
     releaseStrip();
@@ -195,10 +195,10 @@ TEST_F(WindowTest, OneHairlineAfterDrawsDragsAndInputs)
 TEST_F(WindowTest, ReadoutsFollowTheUnitAndTheHeadLossPattern)
 {
     hydraulics::FlowState state = mainWindow->flowState();
-    mainWindow->showFlowState(state, false);
+    mainWindow->showFlowState(state, Ls);
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,96"));
-    state.Flow = 12.5f;
-    mainWindow->showFlowState(state, true);
+    state.flow = 12.5f;
+    mainWindow->showFlowState(state, M3h);
     EXPECT_EQ(flowEdit->text(), QStringLiteral(" 12,5"));
 }
 
@@ -220,8 +220,8 @@ TEST_F(WindowTest, ReynoldsNumberColoursTheHeadLossAndWritesTheHeader)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.velocity);
         hydraulics::FlowState state = mainWindow->flowState();
-        state.Velocity = c.velocity;
-        mainWindow->showFlowState(state, true);
+        state.velocity = c.velocity;
+        mainWindow->showFlowState(state, M3h);
         EXPECT_TRUE(headLossReadout->autoFillBackground());
         EXPECT_EQ(headLossReadout->palette().color(QPalette::Window), c.ground);
         EXPECT_EQ(statusHeader->sectionText(0), QString::fromUtf8(c.section0));
@@ -235,12 +235,12 @@ TEST_F(WindowTest, WarningIsWrittenInTheLanguageInForce)
 {
     i18n::ApplyLanguage(2);
     hydraulics::FlowState state = mainWindow->flowState();
-    state.Velocity = 0.1f;
-    mainWindow->showFlowState(state, true);
+    state.velocity = 0.1f;
+    mainWindow->showFlowState(state, M3h);
     EXPECT_EQ(statusHeader->sectionText(0), QStringLiteral(" Result inaccurate ! "));
     i18n::ApplyLanguage(3);
-    state.Velocity = 0.04f;
-    mainWindow->showFlowState(state, true);
+    state.velocity = 0.04f;
+    mainWindow->showFlowState(state, M3h);
     EXPECT_EQ(statusHeader->sectionText(0), QStringLiteral(" Результат использовать нельзя! "));
 }
 
@@ -255,10 +255,10 @@ TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumber
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         hydraulics::FlowState state = mainWindow->flowState();
-        state.Diameter = c.diameter;
-        state.Viscosity = c.viscosity;
-        const float velocity = state.Velocity;
-        mainWindow->showFlowState(state, true);
+        state.diameter = c.diameter;
+        state.viscosity = c.viscosity;
+        const float velocity = state.velocity;
+        mainWindow->showFlowState(state, M3h);
         EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{mainWindow->hairlineX()});
         EXPECT_EQ(headLossReadout->text(), QStringLiteral("---"));
         for (const QString& text : {flowEdit->text(), velocityReadout->text(), statusHeader->sectionText(1)})
@@ -268,7 +268,7 @@ TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumber
         pressStrip();
         moveOnStrip(100);
         releaseStrip();
-        EXPECT_EQ(mainWindow->flowState().Velocity, velocity);
+        EXPECT_EQ(mainWindow->flowState().velocity, velocity);
         EXPECT_EQ(mainWindow->hairlineX(), x);
         EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{x});
     }
@@ -279,14 +279,14 @@ TEST_F(WindowTest, RejectedZeroDiameterLeavesTheRuleStillDuringADrag)
     typeInto(diameterEdit, QStringLiteral("0"));
     pressTab();
     ASSERT_FALSE(messages.empty());
-    ASSERT_EQ(mainWindow->flowState().Diameter, 0.0f);
-    const float velocity = mainWindow->flowState().Velocity;
+    ASSERT_EQ(mainWindow->flowState().diameter, 0.0f);
+    const float velocity = mainWindow->flowState().velocity;
     const QString eq = flowEdit->text();
     QTest::mousePress(thumbStrip, Qt::LeftButton, {}, QPoint(100, 8));
     QTest::mouseMove(thumbStrip, QPoint(400, 8));
     QTest::mouseRelease(thumbStrip, Qt::LeftButton, {}, QPoint(400, 8));
     QApplication::processEvents();
-    EXPECT_EQ(mainWindow->flowState().Velocity, velocity);
+    EXPECT_EQ(mainWindow->flowState().velocity, velocity);
     EXPECT_EQ(flowEdit->text(), eq);
     EXPECT_EQ(RedColumns(slideRule->scalePicture()), std::set<int>{260});
     redrawRule(); // as the unit toggle would

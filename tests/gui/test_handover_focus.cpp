@@ -1,8 +1,8 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/load_unit_dialog.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,7 +18,7 @@ TEST_F(WindowTest, LoadUnitHandOverAppliesAtOnceWhenTheFocusLeavesAnotherInput)
     clickButton(loadUnitButton);
     EXPECT_EQ(focused(), flowEdit);
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  2,16")); // applied and written back by the readout
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 2.16f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 2.16f);
 }
 
 class HandOverFocusTest : public WindowTest {
@@ -48,7 +48,7 @@ TEST_F(HandOverFocusTest, TheFlowHandedOverIsSelected)
         EXPECT_EQ(flowEdit->selectedText(), flowEdit->text());
         QTest::keyClicks(flowEdit, QStringLiteral("3"));
         pressTab();
-        EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 3);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 3);
         EXPECT_TRUE(messages.empty());
     }
 }
@@ -63,7 +63,7 @@ TEST_F(HandOverFocusTest, ADemandThatIsNoNumberLeavesTheFlow)
     clickInto(flowEdit);
     QTimer::singleShot(0, [this] {
         find<QLineEdit>(windows->loadUnitDialog(), "Einheiten")->setText(QStringLiteral("-5")); // as pasted
-        EXPECT_EQ(find<platform::StaticText>(windows->loadUnitDialog(), "L_S")->text(),
+        EXPECT_EQ(find<platform::NumberReadout>(windows->loadUnitDialog(), "L_S")->text(),
                   QStringLiteral("---"));
         windows->loadUnitDialog()->close();
     });
@@ -74,5 +74,5 @@ TEST_F(HandOverFocusTest, ADemandThatIsNoNumberLeavesTheFlow)
     EXPECT_EQ(focused(), flowEdit);
     pressTab();
     EXPECT_TRUE(messages.empty());
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 12);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 12);
 }

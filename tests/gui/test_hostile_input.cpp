@@ -6,11 +6,11 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
-#include "platform/header.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
-#include "platform/string_grid.h"
+#include "platform/editable_grid.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
 #include "scale/geometry.h"
 
 #include <QApplication>
@@ -43,12 +43,14 @@ QStringList VisibleTexts(QWidget* window)
             texts << label->text();
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
             texts << edit->text();
-        else if (auto* header = qobject_cast<platform::Header*>(w))
+        else if (auto* header = qobject_cast<platform::StatusHeader*>(w))
             texts << header->sectionText(0) << header->sectionText(1);
-        else if (auto* grid = qobject_cast<platform::StringGrid*>(w)) {
+        else if (auto* grid = qobject_cast<platform::EditableGrid*>(w)) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                texts << grid->heading(c);
             for (int r = 0; r < grid->rowCount(); ++r)
                 for (int c = 0; c < grid->columnCount(); ++c)
-                    texts << grid->cell(c, r);
+                    texts << grid->cellText(r, c);
         }
     }
     return texts;
@@ -72,8 +74,8 @@ protected:
         for (int x = 0; x < canvas.width(); ++x)
             columns += canvas.pixel(x, 0) != QColor(Qt::white);
         EXPECT_LE(columns, 2) << where; // the red line and the dark-grey one beside it
-        EXPECT_TRUE(std::isfinite(mainWindow->flowState().Velocity)) << where;
-        EXPECT_TRUE(std::isfinite(mainWindow->flowState().Flow)) << where;
+        EXPECT_TRUE(std::isfinite(mainWindow->flowState().velocity)) << where;
+        EXPECT_TRUE(std::isfinite(mainWindow->flowState().flow)) << where;
     }
 
     // Pastes `text` into the box and leaves it with Tab.
@@ -146,13 +148,12 @@ TEST_F(HostileInputTest, ANumberTheFormulasCannotFollowLeavesNoStaleResult)
         const QString headLoss = headLossReadout->text();
         if (velocity != QStringLiteral("---")) {
             EXPECT_EQ(velocity, scale::VelocityText(
-                                    static_cast<float>(hydraulics::VelocityFromFlow(state, state.Flow))));
+                                    static_cast<float>(hydraulics::VelocityFromFlow(state, state.flow))));
         } else {
             EXPECT_EQ(headLoss, QStringLiteral("---"));
         }
         if (headLoss != QStringLiteral("---")) {
-            EXPECT_EQ(headLoss,
-                      scale::HeadLossText(hydraulics::HeadLoss(state, false, state.Velocity).headLoss));
+            EXPECT_EQ(headLoss, scale::HeadLossText(hydraulics::HeadLoss(state, state.velocity).headLoss));
         }
     }
 }
@@ -181,7 +182,7 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
     QLineEdit* dwellings = find<QLineEdit>(dialog, "Einheiten");
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     ASSERT_TRUE(dwellings && grid);
     dialog->show();
     for (const QString& text : HostileTexts) {
@@ -190,7 +191,7 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
         dwellings->setText(QStringLiteral("1"));
     }
     for (const QString& text : HostileTexts) {
-        grid->setCurrentCell(3, 0);
+        grid->setCurrentCell(2, 0); // the count of the NW20 tap, 16 load units each
         QApplication::setActiveWindow(dialog);
         grid->setFocus();
         if (QLineEdit* editor = grid->cellEditor()) {
@@ -205,7 +206,7 @@ TEST_F(HostileInputTest, LoadUnitDialogBoxes)
 TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
 {
     pasteAndLeave(mainWindow, diameterEdit, QStringLiteral("0"));
-    ASSERT_EQ(mainWindow->flowState().Diameter, 0.0f);
+    ASSERT_EQ(mainWindow->flowState().diameter, 0.0f);
     // Any dialog a button opens is closed again at once.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -213,7 +214,7 @@ TEST_F(HostileInputTest, ZeroDiameterFollowedByEveryButtonDragAndToggle)
             modal->close();
     });
     closer.start(10);
-    for (platform::SpeedButton* b :
+    for (platform::GlyphButton* b :
          {openPartialFlowsButton, openZetaPanelButton, orificeButton, loadUnitButton, helpButton,
           partialFlowButton("L"), partialFlowButton("G"), partialFlowButton("B"), partialFlowButton("A"),
           closePartialFlowsButton, closeZetaPanelButton}) {

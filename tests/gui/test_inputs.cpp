@@ -1,10 +1,10 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/language_dialog.h"
-#include "platform/colour.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
+#include "platform/colours.h"
+#include "platform/glyph_button.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,12 +14,20 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
 QColor Mark(QWidget* w)
 {
     return platform::Color(w);
+}
+
+// A button as painted: its top-left edge pixel (white raised, grey sunken) and the ground inside it.
+std::pair<QColor, QColor> EdgeAndGround(QWidget* button)
+{
+    const QImage face = button->grab().toImage();
+    return {face.pixelColor(0, 0), face.pixelColor(2, 2)};
 }
 
 } // namespace
@@ -38,9 +46,12 @@ protected:
         typeInto(box, text);
         pressTab();
     }
-    void clickSpin(bool up)
+    // A click on the spin button's upper or lower half.
+    void clickSpinUp() { clickSpinAt(4); }
+    void clickSpinDown() { clickSpinAt(14); }
+    void clickSpinAt(int y)
     {
-        QTest::mouseClick(roughnessSpin, Qt::LeftButton, {}, QPoint(8, up ? 4 : 14));
+        QTest::mouseClick(roughnessSpin, Qt::LeftButton, {}, QPoint(8, y));
         QApplication::processEvents();
     }
 };
@@ -121,29 +132,29 @@ TEST_F(InputTest, NewFlowMovesTheHairlineButLeavesTheScales)
     markScales();
     typeInto(flowEdit, QStringLiteral("1"));
     pressTab();
-    EXPECT_NEAR(mainWindow->flowState().Velocity, 0.1415, 5e-5);
+    EXPECT_NEAR(mainWindow->flowState().velocity, 0.1415, 5e-5);
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,00"));
     EXPECT_FALSE(scalesRedrawn());
-    EXPECT_EQ(mainWindow->flowState().FullFlow, mainWindow->flowState().Flow);
+    EXPECT_EQ(mainWindow->flowState().fullFlow, mainWindow->flowState().flow);
 }
 
 TEST_F(InputTest, FirstExitTakesTheFlowAsShown)
 {
-    EXPECT_NEAR(mainWindow->flowState().Flow, 7.0686, 1e-4);
+    EXPECT_NEAR(mainWindow->flowState().flow, 7.0686, 1e-4);
     pressTab();
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 7.07f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 7.07f);
 }
 
 TEST_F(InputTest, NewDiameterRedrawsTheScales)
 {
     pressTab(); // the flow as EQ shows it
-    const double before = mainWindow->flowState().Velocity;
+    const double before = mainWindow->flowState().velocity;
     clickInto(diameterEdit);
     markScales();
     typeInto(diameterEdit, QStringLiteral("80"));
     pressEnter();
     EXPECT_EQ(focused(), flowEdit);
-    EXPECT_NEAR(mainWindow->flowState().Velocity / before, (50.0 / 80) * (50.0 / 80), 1e-6);
+    EXPECT_NEAR(mainWindow->flowState().velocity / before, (50.0 / 80) * (50.0 / 80), 1e-6);
     EXPECT_TRUE(scalesRedrawn());
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
 }
@@ -197,14 +208,14 @@ TEST_F(InputTest, SpinButtonStepsTheRoughnessInARing)
     const QString velocity = headLossReadout->text();
     const char* expected[] = {"0,20", "0,00", "0,05"};
     for (const char* k : expected) {
-        clickSpin(false);
+        clickSpinDown();
         EXPECT_EQ(roughnessReadout->text(), QString::fromLatin1(k));
     }
-    EXPECT_EQ(mainWindow->flowState().RoughnessClass, 2);
+    EXPECT_EQ(mainWindow->flowState().roughnessClass, 2);
     EXPECT_EQ(focused(), static_cast<QWidget*>(roughnessSpin));
     EXPECT_EQ(Mark(roughnessReadout), QColor(Qt::yellow));
     EXPECT_EQ(headLossReadout->text(), velocity); // nothing applied while the spin button has the focus
-    clickSpin(true);
+    clickSpinUp();
     EXPECT_EQ(roughnessReadout->text(), QStringLiteral("0,00"));
     clickInto(diameterEdit);
     EXPECT_EQ(Mark(roughnessReadout), QColor(Qt::white));
@@ -215,16 +226,19 @@ TEST_F(InputTest, UnitToggleShowsTheFlowInLitresPerSecond)
 {
     pressTab();
     clickInto(unitToggle);
-    EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
-    EXPECT_EQ(unitToggle->outerBevel(), platform::Bevel::Lowered);
-    EXPECT_EQ(unitToggle->color(), QColor(0, 255, 255));
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("l/s"));
+    EXPECT_EQ(mainWindow->flowUnit(), Ls);
+    EXPECT_TRUE(unitToggle->isChecked());
+    EXPECT_EQ(EdgeAndGround(unitToggle),
+              std::make_pair(QColor(128, 128, 128), QColor(0, 255, 255))); // sunken
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("l/s"));
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,96"));
     EXPECT_EQ(focused(), static_cast<QWidget*>(toolBar));
     clickInto(unitToggle);
-    EXPECT_TRUE(mainWindow->flowInCubicMetresPerHour());
-    EXPECT_EQ(unitToggle->outerBevel(), platform::Bevel::Raised);
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("m³/h"));
+    EXPECT_EQ(mainWindow->flowUnit(), M3h);
+    EXPECT_FALSE(unitToggle->isChecked());
+    EXPECT_EQ(EdgeAndGround(unitToggle),
+              std::make_pair(QColor(Qt::white), toolBar->palette().color(QPalette::Button)));
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("m³/h"));
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  7,07"));
 }
 
@@ -236,16 +250,16 @@ TEST_F(InputTest, PastedTextThatIsNoNumberShowsTheConversionError)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("'1,2,3' is not a valid floating point value."));
     EXPECT_EQ(messages[0].caption, QStringLiteral("Brisvane"));
-    EXPECT_EQ(mainWindow->flowState().PipeLength, 20.0f); // read before the diameter: stored
-    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);   // the failing box: unchanged
+    EXPECT_EQ(mainWindow->flowState().pipeLength, 20.0f); // read before the diameter: stored
+    EXPECT_EQ(mainWindow->flowState().diameter, 50.0f);   // the failing box: unchanged
 }
 
 TEST_F(InputTest, ARejectedZeroDiameterNeverBreaksTheRule)
 {
     enterValue(diameterEdit, QStringLiteral("0"));
-    ASSERT_EQ(mainWindow->flowState().Diameter, 0.0f);
+    ASSERT_EQ(mainWindow->flowState().diameter, 0.0f);
     clickButton(openPartialFlowsButton);
-    for (platform::SpeedButton* b : {partialFlowButton("B"), partialFlowButton("L"), partialFlowButton("A")})
+    for (platform::GlyphButton* b : {partialFlowButton("B"), partialFlowButton("L"), partialFlowButton("A")})
         clickButton(b);
     clickInto(unitToggle);
     QTest::mousePress(thumbStrip, Qt::LeftButton, {}, QPoint(100, 8));
@@ -258,7 +272,7 @@ TEST_F(InputTest, ARejectedZeroDiameterNeverBreaksTheRule)
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << text.toStdString();
     }
-    EXPECT_TRUE(std::isfinite(mainWindow->flowState().Velocity));
+    EXPECT_TRUE(std::isfinite(mainWindow->flowState().velocity));
 }
 
 TEST_F(InputTest, LosingTheWindowIsNoExit)
@@ -319,12 +333,12 @@ TEST_P(DecimalKeyTest, BothKeysTypeTheLocalesSeparator)
             pressTab();
         }
         EXPECT_TRUE(messages.empty());
-        EXPECT_FLOAT_EQ(mainWindow->flowState().Viscosity, 1.5f);
-        EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 1.5f);
-        EXPECT_FLOAT_EQ(mainWindow->flowState().PipeLength, 1.5f);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().viscosity, 1.5f);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().zetaSum, 1.5f);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().pipeLength, 1.5f);
     }
     enterValue(flowEdit, QStringLiteral("2.25"));
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 2.25f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 2.25f);
     EXPECT_TRUE(messages.empty());
 }
 

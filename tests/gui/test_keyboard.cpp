@@ -2,7 +2,6 @@
 // can be used, and the hints, screen readers and help documents say which key it is.
 #include "tests/gui/window_fixture.h"
 
-#include "app/accessibility.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
@@ -10,10 +9,10 @@
 #include "i18n/tags.h"
 #include "i18n/text_table.h"
 #include "platform/copy_command.h"
+#include "platform/glyph_button.h"
 #include "platform/help_viewer.h"
 #include "platform/key_hint.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/toggle_button.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,6 +27,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 class KeyboardTest : public WindowTest {
 protected:
@@ -42,6 +42,15 @@ protected:
     }
 
     int clientHeight() const { return mainWindow->height(); }
+
+    // Every window with its keys, the dialogs made as their first use makes them.
+    QList<std::pair<QWidget*, QList<platform::KeyCommand>>> windowsWithKeys() const
+    {
+        return {{mainWindow, mainWindow->keyCommands()},
+                {windows->orificeDialog(), windows->orificeDialog()->keyCommands()},
+                {windows->loadUnitDialog(), windows->loadUnitDialog()->keyCommands()},
+                {windows->languageDialog(), windows->languageDialog()->keyCommands()}};
+    }
 };
 
 TEST_F(KeyboardTest, FunctionKeysOpenAndCloseTheBarAndThePanel)
@@ -69,18 +78,18 @@ TEST_F(KeyboardTest, AKeyActsLikeTheClickOnItsButton)
     typeInto(flowEdit, QStringLiteral("12"));
     press("F2");
     EXPECT_EQ(focused(), toolBar);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().FullFlow, 12.0f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 12.0f);
 
     // The unit toggle: the flow typed is read in the unit still in force, then shown in the new one.
     clickInto(flowEdit);
     typeInto(flowEdit, QStringLiteral("9"));
     press("F7");
-    EXPECT_FALSE(mainWindow->flowInCubicMetresPerHour());
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 9.0f);
+    EXPECT_EQ(mainWindow->flowUnit(), Ls);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 9.0f);
     EXPECT_EQ(flowEdit->text().trimmed(), QStringLiteral("2,50"));
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("l/s"));
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("l/s"));
     press("F7");
-    EXPECT_TRUE(mainWindow->flowInCubicMetresPerHour());
+    EXPECT_EQ(mainWindow->flowUnit(), M3h);
 }
 
 TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
@@ -89,13 +98,13 @@ TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
     typeInto(flowEdit, QStringLiteral("12"));
     pressTab();
     press("Alt+5");
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 12.0f) << "the bar is closed";
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 12.0f) << "the bar is closed";
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
 
     press("F2");
     struct Case {
         const char* key;
-        platform::SpeedButton* button;
+        platform::GlyphButton* button;
         float flow;
     };
     const Case cases[] = {
@@ -109,9 +118,9 @@ TEST_F(KeyboardTest, PartialFlowKeysActOnlyWhileTheBarIsOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         press(c.key);
-        EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, c.flow);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().flow, c.flow);
         EXPECT_TRUE(c.button->isChecked());
-        EXPECT_FLOAT_EQ(mainWindow->flowState().FullFlow, 12.0f);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 12.0f);
     }
 }
 
@@ -153,7 +162,33 @@ TEST_F(KeyboardTest, DialogsOpenAndCloseByTheirKeys)
     LanguageDialog* language = windows->languageDialog();
     runDialog(
         "F6", language, [&] { find<QComboBox>(language, "ComboBox1")->setCurrentIndex(2); }, "Alt+O");
-    EXPECT_EQ(i18n::State().LanguageBase, 12000);
+    EXPECT_EQ(i18n::State().languageBase, 12000);
+}
+
+// No window has a cancel button: Escape closes no dialog, wherever its focus is, and not the main window.
+TEST_F(KeyboardTest, EscapeClosesNoWindow)
+{
+    const struct {
+        const char* openKey;
+        QWidget* dialog;
+        const char* closeKey;
+    } dialogs[] = {
+        {"F4", windows->orificeDialog(), "F4"},
+        {"F5", windows->loadUnitDialog(), "F5"},
+        {"F6", windows->languageDialog(), "Alt+O"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.openKey);
+        runDialog(
+            d.openKey, d.dialog,
+            [&] {
+                press("Escape");
+                EXPECT_TRUE(d.dialog->isVisible());
+            },
+            d.closeKey);
+    }
+    press("Escape");
+    EXPECT_TRUE(mainWindow->isVisible());
 }
 
 TEST_F(KeyboardTest, F8TakesTheFocusToTheViscosityBoxAndAltXQuits)
@@ -203,36 +238,30 @@ TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
 
 TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
 {
-    for (const KeyCommand& k : KeyCommands()) {
-        QWidget* window = nullptr;
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{mainWindow, windows->orificeDialog(), windows->loadUnitDialog(),
-                                             windows->languageDialog()}) {
-            if (w->objectName() == QLatin1String(k.window))
-                window = w;
+    for (const auto& [window, keys] : windowsWithKeys()) {
+        ASSERT_FALSE(keys.isEmpty()) << window->objectName().toStdString();
+        for (const platform::KeyCommand& k : keys) {
+            ASSERT_NE(k.control, nullptr) << window->objectName().toStdString();
+            EXPECT_EQ(k.control->window(), window);
+            if (qobject_cast<QLineEdit*>(k.control))
+                continue; // a box reached by a key is no button
+            SCOPED_TRACE((window->objectName() + u'.' + k.control->objectName()).toStdString());
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(k.control);
+            ASSERT_NE(accessible->actionInterface(), nullptr);
+            // A button that stays down (a partial-flow button) offers "toggle", which names no key: there the
+            // description alone says it.
+            const QStringList actions = accessible->actionInterface()->actionNames();
+            if (actions.contains(QAccessibleActionInterface::pressAction()) || !k.control->isEnabled()) {
+                EXPECT_EQ(accessible->actionInterface()->keyBindingsForAction(
+                              QAccessibleActionInterface::pressAction()),
+                          QStringList{k.key.toString()});
+            }
+            EXPECT_EQ(accessible->text(QAccessible::Description), platform::KeyText(k.key));
         }
-        ASSERT_NE(window, nullptr) << k.window;
-        QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(k.control));
-        ASSERT_NE(control, nullptr) << k.control;
-        if (qobject_cast<QLineEdit*>(control))
-            continue; // a box reached by a key is no button
-        SCOPED_TRACE(std::string(k.window) + "." + k.control);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-        ASSERT_NE(accessible->actionInterface(), nullptr);
-        // A button that stays down (a partial-flow button) offers "toggle", which names no key: there the
-        // description alone says it.
-        const QStringList actions = accessible->actionInterface()->actionNames();
-        if (actions.contains(QAccessibleActionInterface::pressAction()) || !control->isEnabled()) {
-            EXPECT_EQ(accessible->actionInterface()->keyBindingsForAction(
-                          QAccessibleActionInterface::pressAction()),
-                      QStringList{QString::fromLatin1(k.key)});
-        }
-        EXPECT_EQ(accessible->text(QAccessible::Description),
-                  platform::KeyText(QKeySequence(QString::fromLatin1(k.key))));
     }
 }
 
-TEST(KeyboardHelp, EveryHelpDocumentListsEveryKey)
+TEST_F(KeyboardTest, EveryHelpDocumentListsEveryKey)
 {
     for (int language = 1; language <= 3; ++language) {
         const QString file =
@@ -242,9 +271,11 @@ TEST(KeyboardHelp, EveryHelpDocumentListsEveryKey)
         QTextBrowser browser;
         browser.setSource(QUrl::fromLocalFile(path));
         const QString text = browser.toPlainText();
-        for (const KeyCommand& k : KeyCommands()) {
-            const QString key = platform::KeyText(QKeySequence(QString::fromLatin1(k.key)));
-            EXPECT_TRUE(text.contains(key)) << file.toStdString() << ": " << key.toStdString();
+        for (const auto& [window, keys] : windowsWithKeys()) {
+            for (const platform::KeyCommand& k : keys) {
+                const QString key = platform::KeyText(k.key);
+                EXPECT_TRUE(text.contains(key)) << file.toStdString() << ": " << key.toStdString();
+            }
         }
         // The key that copies the calculation, with the words of its hint.
         EXPECT_TRUE(text.contains(platform::KeyText(platform::CopyCalculationKey()))) << file.toStdString();

@@ -5,11 +5,12 @@
 #include "dialogs/load_unit_dialog_calc.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
+#include "platform/accessible.h"
+#include "platform/editable_grid.h"
+#include "platform/glyph_button.h"
 #include "platform/help_viewer.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/string_grid.h"
 #include "platform/tag.h"
+#include "platform/toggle_button.h"
 #include "platform/user_language.h"
 
 #include <QAbstractButton>
@@ -62,11 +63,11 @@ TEST_F(LanguageTest, AutomaticChoiceFollowsThePrimaryLanguage)
     for (const Case& c : cases) {
         chooseAutomatically(c.id);
         const i18n::LanguageState& s = i18n::State();
-        EXPECT_EQ(s.LanguageBase, c.base) << std::hex << c.id;
-        EXPECT_EQ(s.LanguageCharset, c.charset) << std::hex << c.id;
-        EXPECT_EQ(s.HelpFile, QString::fromLatin1(c.help));
+        EXPECT_EQ(s.languageBase, c.base) << std::hex << c.id;
+        EXPECT_EQ(s.languageCharset, c.charset) << std::hex << c.id;
+        EXPECT_EQ(s.helpFile, QString::fromLatin1(c.help));
         EXPECT_EQ(mainWindow->windowTitle(), QString::fromLatin1(c.title));
-        for (const i18n::ScreenFont* f : {&s.HintFont, &s.MenuFont, &s.IconFont}) {
+        for (const i18n::ScreenFont* f : {&s.hintFont, &s.menuFont, &s.iconFont}) {
             EXPECT_EQ(f->faceName, QStringLiteral("MS Shell Dlg"));
             EXPECT_EQ(f->charset, c.charset);
         }
@@ -81,7 +82,7 @@ TEST_F(LanguageTest, ApplyLanguageZeroIsTheAutomaticChoice)
     chooseAutomatically(0x0419);
     i18n::ApplyLanguage(1);
     i18n::ApplyLanguage(0);
-    EXPECT_EQ(i18n::State().LanguageBase, 13000);
+    EXPECT_EQ(i18n::State().languageBase, 13000);
 }
 
 TEST_F(LanguageTest, TaggedControlsTakeCaptionAndHint)
@@ -102,9 +103,9 @@ TEST_F(LanguageTest, UnitToggleKeepsItsTextAcrossLanguages)
 {
     clickInto(unitToggle);
     i18n::ApplyLanguage(3);
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("л/с"));
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("л/с"));
     clickInto(unitToggle);
-    EXPECT_EQ(unitToggle->caption(), QStringLiteral("м3/ч"));
+    EXPECT_EQ(unitToggle->text(), QStringLiteral("м3/ч"));
 }
 
 TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
@@ -123,7 +124,7 @@ TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
     });
     clickButton(languageButton);
     EXPECT_FALSE(windows->languageDialog()->isVisible());
-    EXPECT_EQ(i18n::State().LanguageBase, 13000);
+    EXPECT_EQ(i18n::State().languageBase, 13000);
     EXPECT_EQ(flowLabel->text(), QStringLiteral("Расход"));
     EXPECT_EQ(windows->languageDialog()->windowTitle(), QStringLiteral("Language Selection"));
 
@@ -134,7 +135,7 @@ TEST_F(LanguageTest, LanguageDialogListsAutomaticAndTheLanguages)
         windows->languageDialog()->close();
     });
     clickButton(languageButton);
-    EXPECT_EQ(i18n::State().LanguageBase, 13000);
+    EXPECT_EQ(i18n::State().languageBase, 13000);
     EXPECT_EQ(list->currentIndex(), 2);
 }
 
@@ -151,9 +152,9 @@ void ExpectTextsOfLanguage(QWidget* window, int base)
             << window->objectName().toStdString() << '.' << label->objectName().toStdString() << ' ' << base;
     }
     EXPECT_GT(labels, 0) << window->objectName().toStdString();
-    if (auto* grid = window->findChild<platform::StringGrid*>(QStringLiteral("StringGrid1"))) {
-        EXPECT_EQ(grid->cell(0, 0), i18n::LoadText(base + loadunits::HeadingOffset));
-        EXPECT_EQ(grid->cell(1, 1), i18n::LoadText(base + loadunits::Fixtures()[0].nameOffset));
+    if (auto* grid = window->findChild<platform::EditableGrid*>(QStringLiteral("StringGrid1"))) {
+        EXPECT_EQ(grid->heading(0), i18n::LoadText(base + loadunits::HeadingOffset));
+        EXPECT_EQ(grid->cellText(0, 1), i18n::LoadText(base + loadunits::Fixtures()[0].nameOffset));
     }
 }
 
@@ -178,10 +179,55 @@ TEST_F(LanguageTest, ADialogMadeLaterTakesTheLanguageInForceAndFollowsLaterChang
     EXPECT_EQ(flowBox->accessibleName(), find<QLabel>(orifice, "LbFStrom")->text());
 }
 
+// What a screen reader hears of a dialog follows every switch, whether the dialog was made before it (the
+// orifice dialog, in German) or after it (the load-unit dialog, in Russian). The orifice dialog's millimetres
+// are the unit the main window shows beside its diameter.
+TEST_F(LanguageTest, DialogsAreHeardInTheLanguageInForce)
+{
+    struct Case {
+        int language;
+        const char* diameterName;
+        const char* millimetres;
+        const char* zetaName;
+        const char* closeName;
+        const char* demandName;
+        const char* presetName;
+        const char* copyHint;
+    };
+    const Case cases[] = {
+        {3, "Диаметр трубы", "мм", "Коэф-т Z 0", "Закрыть", "Водоразбор 0 л/с", "Нагрузка / помещение",
+         "Копировать расчет (Ctrl+Shift+C)"},
+        {2, "Pipe Diameter", "mm", "Zeta-Value 0", "Back", "Consumption 0 l/s", "Load Value per Dwelling",
+         "Copy calculation (Ctrl+Shift+C)"},
+        {1, "Rohrdurchmesser", "mm", "Zeta-Wert 0", "Zurück", "Wasserbedarf 0 l/s",
+         "Belastungswerte / Wohneinheit", "Berechnung kopieren (Ctrl+Shift+C)"},
+    };
+    OrificeDialog* orifice = windows->orificeDialog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        i18n::ApplyLanguage(c.language);
+        LoadUnitDialog* loadUnits = windows->loadUnitDialog();
+
+        auto* diameter = find<QLineEdit>(orifice, "EDurchm");
+        EXPECT_EQ(diameter->accessibleName(), QString::fromUtf8(c.diameterName));
+        EXPECT_EQ(diameter->accessibleDescription(), QString::fromUtf8(c.millimetres));
+        EXPECT_EQ(diameter->accessibleDescription(), find<QLabel>(mainWindow, "Label8")->text());
+        EXPECT_EQ(platform::DescribedName(find<QWidget>(orifice, "STzeta")), QString::fromUtf8(c.zetaName));
+        EXPECT_EQ(find<QWidget>(orifice, "SpeedButton1")->accessibleName(), QString::fromUtf8(c.closeName));
+        EXPECT_EQ(find<QWidget>(orifice, "STD")->toolTip(), QString::fromUtf8(c.copyHint));
+
+        auto* demand = find<QWidget>(loadUnits, "L_S");
+        EXPECT_EQ(platform::DescribedName(demand), QString::fromUtf8(c.demandName));
+        EXPECT_EQ(demand->toolTip(), QString::fromUtf8(c.copyHint));
+        EXPECT_EQ(find<QComboBox>(loadUnits, "ComboBox1")->accessibleName(), QString::fromUtf8(c.presetName));
+        EXPECT_EQ(find<QWidget>(loadUnits, "BtnClose")->accessibleName(), QString::fromUtf8(c.closeName));
+    }
+}
+
 TEST_F(LanguageTest, HelpOpensTheLanguagesDocumentAndClosesWithTheWindow)
 {
     clickButton(helpButton);
-    if (platform::FindHelpDocument(i18n::State().HelpFile).isEmpty()) {
+    if (platform::FindHelpDocument(i18n::State().helpFile).isEmpty()) {
         ASSERT_EQ(messages.size(), 1u); // a missing document is a message, never a crash
         return;
     }

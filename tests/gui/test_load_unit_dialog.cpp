@@ -5,16 +5,17 @@
 
 #include "dialogs/load_unit_dialog.h"
 #include "i18n/i18n.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
-#include "platform/string_grid.h"
+#include "platform/editable_grid.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
 #include "platform/tag.h"
+#include "platform/toggle_button.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,15 +23,22 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <utility>
+
 namespace {
 
-constexpr int SumRow = 17;
+// The grid row of fixture n (1 to 16) of the fixture table; the sum row follows the sixteen fixtures.
+constexpr int Fixture(int n)
+{
+    return n - 1;
+}
+constexpr int SumRow = Fixture(16) + 1;
 
-QStringList Column(const platform::StringGrid* grid, int col)
+QStringList Column(const platform::EditableGrid* grid, int column)
 {
     QStringList texts;
-    for (int r = 1; r <= 16; ++r)
-        texts << grid->cell(col, r);
+    for (int r = 0; r < SumRow; ++r)
+        texts << grid->cellText(r, column);
     return texts;
 }
 
@@ -56,8 +64,8 @@ const QStringList HouseTotals =
 class LoadUnitDialogTest : public WindowTest {
 protected:
     LoadUnitDialog* dialog() const { return windows->loadUnitDialog(); }
-    platform::StringGrid* grid() const { return loadUnitGrid; }
-    QString sum() const { return grid()->cell(3, SumRow); }
+    platform::EditableGrid* grid() const { return loadUnitGrid; }
+    QString sum() const { return grid()->cellText(SumRow, 3); }
     QString litres() const { return litresReadout->text(); }
     QString cubicMetres() const { return cubicMetresReadout->text(); }
 
@@ -65,19 +73,19 @@ protected:
     {
         WindowTest::SetUp();
         typeList = find<QComboBox>(dialog(), "ComboBox1");
-        loadUnitGrid = find<platform::StringGrid>(dialog(), "StringGrid1");
+        loadUnitGrid = find<platform::EditableGrid>(dialog(), "StringGrid1");
         dwellingsBox = find<QLineEdit>(dialog(), "Einheiten");
-        litresReadout = find<platform::StaticText>(dialog(), "L_S");
-        cubicMetresReadout = find<platform::StaticText>(dialog(), "m3_h");
-        closeButton = find<platform::SpeedButton>(dialog(), "BtnClose");
+        litresReadout = find<platform::NumberReadout>(dialog(), "L_S");
+        cubicMetresReadout = find<platform::NumberReadout>(dialog(), "m3_h");
+        closeButton = find<platform::GlyphButton>(dialog(), "BtnClose");
     }
 
     QComboBox* typeList = nullptr;
-    platform::StringGrid* loadUnitGrid = nullptr;
+    platform::EditableGrid* loadUnitGrid = nullptr;
     QLineEdit* dwellingsBox = nullptr;
-    platform::StaticText* litresReadout = nullptr;
-    platform::StaticText* cubicMetresReadout = nullptr;
-    platform::SpeedButton* closeButton = nullptr;
+    platform::NumberReadout* litresReadout = nullptr;
+    platform::NumberReadout* cubicMetresReadout = nullptr;
+    platform::GlyphButton* closeButton = nullptr;
 
     void showDialog()
     {
@@ -87,17 +95,26 @@ protected:
         QApplication::processEvents();
     }
 
-    void clickCell(int col, int row)
+    void clickCell(int row, int column)
     {
-        const QRect r = grid()->visualRect(grid()->model()->index(row, col));
+        const QRect r = grid()->visualRect(grid()->model()->index(row, column));
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
         QApplication::processEvents();
     }
 
-    // Makes (0, row) current by a click and types `keys` over the text of its editor.
+    void clickHeading(int column)
+    {
+        QHeaderView* headings = grid()->horizontalHeader();
+        const QPoint centre(headings->sectionViewportPosition(column) + headings->sectionSize(column) / 2,
+                            headings->height() / 2);
+        QTest::mouseClick(headings->viewport(), Qt::LeftButton, {}, centre);
+        QApplication::processEvents();
+    }
+
+    // Makes the count of `row` current by a click and types `keys` over the text of its editor.
     void typeIntoCell(int row, const QString& keys)
     {
-        clickCell(0, row);
+        clickCell(row, 0);
         QLineEdit* editor = grid()->cellEditor();
         ASSERT_NE(editor, nullptr);
         ASSERT_EQ(focused(), editor);
@@ -115,7 +132,7 @@ protected:
 
     void clearCell(int row)
     {
-        clickCell(0, row);
+        clickCell(row, 0);
         ASSERT_EQ(focused(), grid()->cellEditor());
         QTest::keyClick(grid()->cellEditor(), Qt::Key_Backspace);
     }
@@ -128,7 +145,8 @@ protected:
         QApplication::processEvents();
     }
 
-    QPoint current() const { return {grid()->currentColumn(), grid()->currentRow()}; }
+    using Cell = std::pair<int, int>; // (row, column)
+    Cell current() const { return {grid()->currentRow(), grid()->currentColumn()}; }
 };
 
 TEST_F(LoadUnitDialogTest, LaidOutAsDesigned)
@@ -181,26 +199,94 @@ TEST_F(LoadUnitDialogTest, LaidOutAsDesigned)
     EXPECT_EQ(closeButton->toolTip(), QStringLiteral("Zurück"));
     EXPECT_EQ(typeList->toolTip(), QStringLiteral("Setzt Standardwerte für Anz."));
     EXPECT_EQ(dwellingsBox->text(), QStringLiteral("1"));
-    EXPECT_EQ(grid()->defaultRowHeight(), 15);
-    EXPECT_EQ(grid()->rowHeight(SumRow), 15 + 1); // every row has the default height, plus its grid line
+    EXPECT_EQ(grid()->cellHeight(), 15);
+    EXPECT_EQ(grid()->rowHeight(SumRow), 15 + 1); // every row has the cells' height, plus its grid line
     // The counts, load values and totals take width from the fixture names, so that numbers show whole.
     EXPECT_EQ(
-        QList<int>({grid()->colWidth(0), grid()->colWidth(1), grid()->colWidth(2), grid()->colWidth(3)}),
+        QList<int>({grid()->cellWidth(0), grid()->cellWidth(1), grid()->cellWidth(2), grid()->cellWidth(3)}),
         QList<int>({35, 145, 29, 42}));
     EXPECT_EQ(grid()->columnCount(), 4);
-    EXPECT_EQ(grid()->rowCount(), 18);
+    EXPECT_EQ(grid()->rowCount(), 17); // sixteen fixtures and the sum
+    // The headings are the table's header, a row as high as the others right above the first fixture; the
+    // rows' headings are not shown.
+    showDialog();
+    const QHeaderView* headings = grid()->horizontalHeader();
+    EXPECT_FALSE(headings->isHidden());
+    const QRect cells = grid()->viewport()->geometry();
+    EXPECT_EQ(headings->geometry(), QRect(cells.left(), cells.top() - 16, cells.width(), 16));
+    EXPECT_TRUE(grid()->verticalHeader()->isHidden());
 }
 
 TEST_F(LoadUnitDialogTest, GridHoldsHeadingsNamesAndLoadValues)
 {
-    EXPECT_EQ(QStringList({grid()->cell(0, 0), grid()->cell(1, 0), grid()->cell(2, 0), grid()->cell(3, 0)}),
+    EXPECT_EQ(QStringList({grid()->heading(0), grid()->heading(1), grid()->heading(2), grid()->heading(3)}),
               Texts({"Anz.", "Entnahmestelle", "BW", "ges."}));
-    EXPECT_EQ(grid()->cell(1, SumRow), QStringLiteral("Summe"));
-    EXPECT_EQ(grid()->cell(1, 1), QStringLiteral("Auslaufventil NW10"));
-    EXPECT_EQ(grid()->cell(1, 5), QStringLiteral("Spülkasten, Bidet u. dgl."));
-    EXPECT_EQ(grid()->cell(1, 16), QStringLiteral("Gewerbe- Spül-/Waschmaschine"));
+    EXPECT_EQ(grid()->cellText(SumRow, 1), QStringLiteral("Summe"));
+    EXPECT_EQ(grid()->cellText(Fixture(1), 1), QStringLiteral("Auslaufventil NW10"));
+    EXPECT_EQ(grid()->cellText(Fixture(5), 1), QStringLiteral("Spülkasten, Bidet u. dgl."));
+    EXPECT_EQ(grid()->cellText(Fixture(16), 1), QStringLiteral("Gewerbe- Spül-/Waschmaschine"));
     EXPECT_EQ(Column(grid(), 2), Texts({"1,0", "2,5", "16", "36", "0,25", "0,5", "1,0", "1,0", "0,5", "1,0",
                                         "2,5", "0,5", "1,0", "6,0", "11", "2,5"}));
+    // Each row's heading is the name in its cell.
+    for (int row = 0; row < grid()->rowCount(); ++row)
+        EXPECT_EQ(grid()->rowHeading(row), grid()->cellText(row, 1)) << row;
+}
+
+// The headings look as a row of cells would: each heading's section, with the grid lines that close it, is
+// drawn pixel for pixel as a cell of the same width holding the same text on the button face, and the room
+// after the last column as in a row of cells.
+TEST_F(LoadUnitDialogTest, HeadingsAreDrawnAsARowOfCells)
+{
+    showDialog();
+    QHeaderView* headings = grid()->horizontalHeader();
+    const int row = Fixture(10); // not the current cell, whose editor covers it
+    for (int column = 0; column < grid()->columnCount(); ++column) {
+        QTableWidgetItem* cell = grid()->item(row, column);
+        cell->setText(grid()->heading(column));
+        cell->setBackground(grid()->palette().brush(QPalette::Button));
+        const QRect place = grid()->visualRect(grid()->model()->index(row, column));
+        const QRect withLines(place.topLeft(), QSize(grid()->columnWidth(column), grid()->rowHeight(row)));
+        const QRect section(headings->sectionViewportPosition(column), 0, headings->sectionSize(column),
+                            headings->height());
+        ASSERT_EQ(section.size(), withLines.size());
+        EXPECT_EQ(headings->viewport()->grab(section).toImage(),
+                  grid()->viewport()->grab(withLines).toImage())
+            << "column " << column;
+    }
+    // The grid is wider than its columns: after the last heading its ground shows, as after the last cell.
+    const int end = headings->length();
+    const int rest = grid()->viewport()->width() - end;
+    ASSERT_GT(rest, 0);
+    EXPECT_EQ(headings->viewport()->grab({end, 0, rest, headings->height()}).toImage(),
+              grid()
+                  ->viewport()
+                  ->grab({end, grid()->rowViewportPosition(row), rest, headings->height()})
+                  .toImage());
+}
+
+// A screen reader can tell which fixture a count belongs to: the table offers the column headings and the
+// fixtures' names as its headers, and the cell editor is named by both, in the language in force.
+TEST_F(LoadUnitDialogTest, AScreenReaderHearsTheFixtureAndHeadingOfACount)
+{
+    showDialog();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+    ASSERT_TRUE(table && table->tableInterface());
+    QAccessibleTableInterface* cells = table->tableInterface();
+    EXPECT_EQ(cells->rowCount(), 17);
+    EXPECT_EQ(cells->columnDescription(0), QStringLiteral("Anz."));
+    EXPECT_EQ(cells->columnDescription(3), QStringLiteral("ges."));
+    EXPECT_EQ(cells->rowDescription(Fixture(6)), QStringLiteral("Handwaschbecken, Waschtisch"));
+    EXPECT_EQ(cells->rowDescription(SumRow), QStringLiteral("Summe"));
+
+    clickCell(Fixture(6), 0);
+    ASSERT_EQ(focused(), grid()->cellEditor());
+    EXPECT_EQ(grid()->cellEditor()->accessibleName(), QStringLiteral("Handwaschbecken, Waschtisch, Anz."));
+    i18n::ApplyLanguage(2);
+    EXPECT_EQ(grid()->cellEditor()->accessibleName(), QStringLiteral("Wash basin, Quant."));
+    EXPECT_EQ(cells->columnDescription(0), QStringLiteral("Quant."));
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_EQ(grid()->cellEditor()->accessibleName(), QStringLiteral("Kitchen tap, wash basin tap, Quant."));
+    EXPECT_EQ(focused(), grid()->cellEditor());
 }
 
 // A fixture name cut short in its cell can be read whole: its tooltip, shown when the pointer rests on
@@ -213,10 +299,10 @@ TEST_F(LoadUnitDialogTest, CutFixtureNamesAreReadWholeByTooltipAndScreenReader)
     for (int language : {1, 2, 3}) {
         i18n::ApplyLanguage(language);
         int cut = 0;
-        for (int row = 1; row < SumRow; ++row) {
-            const QString name = grid()->cell(1, row);
+        for (int row = 0; row < SumRow; ++row) {
+            const QString name = grid()->cellText(row, 1);
             QTableWidgetItem* cell = grid()->item(row, 1);
-            const bool whole = grid()->shownText(1, row) == name;
+            const bool whole = grid()->shownText(row, 1) == name;
             cut += !whole;
             EXPECT_EQ(cell->toolTip(), whole ? QString() : name) << language << " " << name.toStdString();
             QAccessibleInterface* heard = table->tableInterface()->cellAt(row, 1);
@@ -226,12 +312,33 @@ TEST_F(LoadUnitDialogTest, CutFixtureNamesAreReadWholeByTooltipAndScreenReader)
         EXPECT_GT(cut, 0) << "language " << language; // "Handwaschbecken, Waschtisch" and its kin
     }
     i18n::ApplyLanguage(1);
-    const int row = 6; // "Handwaschbecken, Waschtisch"
-    ASSERT_NE(grid()->shownText(1, row), grid()->cell(1, row));
+    const int row = Fixture(6); // "Handwaschbecken, Waschtisch"
+    ASSERT_NE(grid()->shownText(row, 1), grid()->cellText(row, 1));
     const QRect place = grid()->visualRect(grid()->model()->index(row, 1));
     QHelpEvent rest(QEvent::ToolTip, place.center(), grid()->viewport()->mapToGlobal(place.center()));
     QApplication::sendEvent(grid()->viewport(), &rest);
-    EXPECT_EQ(QToolTip::text(), grid()->cell(1, row));
+    EXPECT_EQ(QToolTip::text(), grid()->cellText(row, 1));
+    QToolTip::hideText();
+}
+
+// A heading cut short offers its whole text as tooltip, as a cell does; one shown whole offers none.
+TEST_F(LoadUnitDialogTest, ACutHeadingIsReadWholeByTooltip)
+{
+    showDialog();
+    QHeaderView* headings = grid()->horizontalHeader();
+    const auto restOn = [&](int column) {
+        QToolTip::hideText();
+        const QPoint centre(headings->sectionViewportPosition(column) + headings->sectionSize(column) / 2,
+                            headings->height() / 2);
+        QHelpEvent rest(QEvent::ToolTip, centre, headings->viewport()->mapToGlobal(centre));
+        QApplication::sendEvent(headings->viewport(), &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(restOn(1), QString());
+    const QString longHeading = QStringLiteral("Entnahmestelle mit einer sehr langen Bezeichnung");
+    grid()->setHeading(1, longHeading);
+    ASSERT_NE(grid()->shownHeading(1), longHeading);
+    EXPECT_EQ(restOn(1), longHeading);
     QToolTip::hideText();
 }
 
@@ -288,14 +395,14 @@ TEST_F(LoadUnitDialogTest, EachShowingStartsFromTheFlatAndKeepsTheDwellings)
 TEST_F(LoadUnitDialogTest, TypingACountRecomputesAtEveryKeystroke)
 {
     showDialog();
-    typeIntoCell(3, QStringLiteral("2"));
-    EXPECT_EQ(grid()->cell(0, 3), QStringLiteral("2"));
-    EXPECT_EQ(grid()->cell(3, 3), QStringLiteral("32"));
+    typeIntoCell(Fixture(3), QStringLiteral("2"));
+    EXPECT_EQ(grid()->cellText(Fixture(3), 0), QStringLiteral("2"));
+    EXPECT_EQ(grid()->cellText(Fixture(3), 3), QStringLiteral("32"));
     EXPECT_EQ(sum(), QStringLiteral("37,75"));
     EXPECT_EQ(litres(), QStringLiteral("1,54"));
     EXPECT_EQ(cubicMetres(), QStringLiteral("5,53"));
     QTest::keyClick(grid()->cellEditor(), Qt::Key_0); // 20 taps
-    EXPECT_EQ(grid()->cell(3, 3), QStringLiteral("320"));
+    EXPECT_EQ(grid()->cellText(Fixture(3), 3), QStringLiteral("320"));
     EXPECT_EQ(sum(), QStringLiteral("325,75"));
 }
 
@@ -316,16 +423,16 @@ TEST_F(LoadUnitDialogTest, ClearingTheDwellingsWritesZero)
 TEST_F(LoadUnitDialogTest, AnEmptiedCountKeepsTheOldTotalsUntilTheNextChange)
 {
     showDialog();
-    clearCell(5);
-    EXPECT_EQ(grid()->cell(0, 5), QString());
-    EXPECT_EQ(grid()->cell(3, 5), QStringLiteral("0,25"));
+    clearCell(Fixture(5));
+    EXPECT_EQ(grid()->cellText(Fixture(5), 0), QString());
+    EXPECT_EQ(grid()->cellText(Fixture(5), 3), QStringLiteral("0,25"));
     EXPECT_EQ(sum(), QStringLiteral("5,75"));
     EXPECT_EQ(litres(), QStringLiteral("0,599"));
 
-    typeIntoCell(6, QStringLiteral("3"));
-    EXPECT_EQ(grid()->cell(0, 5), QStringLiteral("0"));
-    EXPECT_EQ(grid()->cell(3, 5), QStringLiteral("0"));
-    EXPECT_EQ(grid()->cell(3, 6), QStringLiteral("1,5"));
+    typeIntoCell(Fixture(6), QStringLiteral("3"));
+    EXPECT_EQ(grid()->cellText(Fixture(5), 0), QStringLiteral("0"));
+    EXPECT_EQ(grid()->cellText(Fixture(5), 3), QStringLiteral("0"));
+    EXPECT_EQ(grid()->cellText(Fixture(6), 3), QStringLiteral("1,5"));
     EXPECT_EQ(sum(), QStringLiteral("6"));
 }
 
@@ -333,7 +440,7 @@ TEST_F(LoadUnitDialogTest, TheSumRowsCountTakesPartInNothing)
 {
     showDialog();
     typeIntoCell(SumRow, QStringLiteral("5"));
-    EXPECT_EQ(grid()->cell(0, SumRow), QStringLiteral("5"));
+    EXPECT_EQ(grid()->cellText(SumRow, 0), QStringLiteral("5"));
     EXPECT_EQ(Column(grid(), 3), FlatTotals);
     EXPECT_EQ(sum(), QStringLiteral("5,75"));
     EXPECT_EQ(litres(), QStringLiteral("0,599"));
@@ -342,40 +449,54 @@ TEST_F(LoadUnitDialogTest, TheSumRowsCountTakesPartInNothing)
 TEST_F(LoadUnitDialogTest, OnlyTheCountColumnBecomesCurrentByMouse)
 {
     showDialog();
-    clickCell(0, 4);
-    ASSERT_EQ(current(), QPoint(0, 4));
-    for (const QPoint cell :
-         {QPoint(1, 4), QPoint(2, 7), QPoint(3, 12), QPoint(3, SumRow), QPoint(0, 0), QPoint(2, 0)}) {
-        clickCell(cell.x(), cell.y());
-        EXPECT_EQ(current(), QPoint(0, 4)) << cell.x() << "," << cell.y();
+    clickCell(Fixture(4), 0);
+    ASSERT_EQ(current(), Cell(Fixture(4), 0));
+    for (const Cell& cell :
+         {Cell(Fixture(4), 1), Cell(Fixture(7), 2), Cell(Fixture(12), 3), Cell(SumRow, 3)}) {
+        clickCell(cell.first, cell.second);
+        EXPECT_EQ(current(), Cell(Fixture(4), 0)) << cell.first << "," << cell.second;
     }
     EXPECT_EQ(focused(), grid()->cellEditor());
-    clickCell(0, 9);
-    EXPECT_EQ(current(), QPoint(0, 9));
+    // A click on a heading makes no cell current, and puts the focus into the cell editor as a click on a
+    // cell does.
+    for (int column : {0, 2}) {
+        clickInto(dwellingsBox);
+        clickHeading(column);
+        EXPECT_EQ(current(), Cell(Fixture(4), 0)) << "heading " << column;
+        EXPECT_EQ(focused(), grid()->cellEditor()) << "heading " << column;
+    }
+    clickCell(Fixture(9), 0);
+    EXPECT_EQ(current(), Cell(Fixture(9), 0));
     EXPECT_EQ(focused(), grid()->cellEditor());
 }
 
 TEST_F(LoadUnitDialogTest, OnlyTheCountColumnBecomesCurrentByKeyboard)
 {
     showDialog();
-    clickCell(0, 1);
-    const auto press = [this](Qt::Key key) {
-        QTest::keyClick(focused(), key);
+    clickCell(Fixture(1), 0);
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(focused(), key, modifiers);
         QApplication::processEvents();
     };
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Right})
         press(key);
-    EXPECT_EQ(current(), QPoint(0, 1)); // neither another column nor the heading row
+    EXPECT_EQ(current(), Cell(Fixture(1), 0)); // neither another column nor a heading
     press(Qt::Key_Down);
     press(Qt::Key_Down);
-    EXPECT_EQ(current(), QPoint(0, 3));
+    EXPECT_EQ(current(), Cell(Fixture(3), 0));
     EXPECT_EQ(focused(), grid()->cellEditor());
+    // Page Up and Ctrl+Home aim at the top of the grid, the headings, and leave the current cell as it is.
+    press(Qt::Key_PageUp);
+    press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(current(), Cell(Fixture(3), 0));
     press(Qt::Key_PageDown);
-    EXPECT_EQ(current().x(), 0);
+    EXPECT_EQ(current(), Cell(SumRow, 0));
+    press(Qt::Key_Up);
+    EXPECT_EQ(current(), Cell(Fixture(16), 0));
     // Keys sent to the grid itself, past its editor, are held to the same rule.
     QTest::keyClick(grid(), Qt::Key_Right);
     QTest::keyClick(grid(), Qt::Key_End);
-    EXPECT_EQ(current().x(), 0);
+    EXPECT_EQ(current().second, 0);
 }
 
 TEST_F(LoadUnitDialogTest, TheCellEditorStaysShownAndTabPassesThrough)
@@ -398,11 +519,11 @@ TEST_F(LoadUnitDialogTest, TheCellEditorStaysShownAndTabPassesThrough)
 TEST_F(LoadUnitDialogTest, OnlyDigitsBackspaceAndTabAreTyped)
 {
     showDialog();
-    typeIntoCell(6, QStringLiteral(",.-3a"));
+    typeIntoCell(Fixture(6), QStringLiteral(",.-3a"));
     QTest::keyClick(focused(), Qt::Key_Return);
     QTest::keyClick(focused(), Qt::Key_Enter);
-    EXPECT_EQ(grid()->cell(0, 6), QStringLiteral("3"));
-    EXPECT_EQ(grid()->cell(3, 6), QStringLiteral("1,5"));
+    EXPECT_EQ(grid()->cellText(Fixture(6), 0), QStringLiteral("3"));
+    EXPECT_EQ(grid()->cellText(Fixture(6), 3), QStringLiteral("1,5"));
     EXPECT_EQ(focused(), grid()->cellEditor());
 
     typeDwellings(QStringLiteral("1,5.-e"));
@@ -415,19 +536,19 @@ TEST_F(LoadUnitDialogTest, OnlyDigitsBackspaceAndTabAreTyped)
 TEST_F(LoadUnitDialogTest, APastedCountThatIsNoNumberShowsTheErrorBox)
 {
     showDialog();
-    clearCell(2); // stays empty: the recalculation stopped at it
+    clearCell(Fixture(2)); // stays empty: the recalculation stopped at it
     QApplication::clipboard()->setText(QStringLiteral("x"));
-    clickCell(0, 8);
+    clickCell(Fixture(8), 0);
     QTest::keyClick(grid()->cellEditor(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("'x' is not a valid floating point value."));
     EXPECT_EQ(messages[0].icon, platform::MessageIcon::Error);
-    EXPECT_EQ(grid()->cell(0, 8), QStringLiteral("x"));
-    EXPECT_EQ(grid()->cell(0, 2), QStringLiteral("0")); // written before the failure, and kept
+    EXPECT_EQ(grid()->cellText(Fixture(8), 0), QStringLiteral("x"));
+    EXPECT_EQ(grid()->cellText(Fixture(2), 0), QStringLiteral("0")); // written before the failure, and kept
     EXPECT_EQ(sum(), QStringLiteral("5,75"));
     EXPECT_EQ(litres(), QStringLiteral("0,599"));
 
-    typeIntoCell(8, QStringLiteral("2"));
+    typeIntoCell(Fixture(8), QStringLiteral("2"));
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(sum(), QStringLiteral("6,75"));
 }
@@ -437,10 +558,10 @@ TEST_F(LoadUnitDialogTest, TheSumAddsTheWrittenTotalsInSinglePrecision)
     showDialog();
     QApplication::clipboard()->setText(QStringLiteral("0,1")); // a fraction arrives only by pasting
     for (int row : {1, 10, 13}) {
-        clickCell(0, row);
+        clickCell(Fixture(row), 0);
         grid()->cellEditor()->selectAll();
         QTest::keyClick(grid()->cellEditor(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(grid()->cell(3, row), QStringLiteral("0,1"));
+        EXPECT_EQ(grid()->cellText(Fixture(row), 3), QStringLiteral("0,1"));
     }
     // 5.75 + 3 × 0.1 added up as 32-bit floats; doubles would give 6,05.
     EXPECT_EQ(sum(), QStringLiteral("6,04999971389771"));
@@ -451,17 +572,17 @@ TEST_F(LoadUnitDialogTest, LanguageSwitchRewritesTheGridsTextsButNotItsCounts)
 {
     showDialog();
     pickHouse();
-    typeIntoCell(3, QStringLiteral("1"));
+    typeIntoCell(Fixture(3), QStringLiteral("1"));
     const QStringList counts = Column(grid(), 0);
     const QStringList totals = Column(grid(), 3);
     const QString sumBefore = sum();
 
     i18n::ApplyLanguage(2);
-    EXPECT_EQ(QStringList({grid()->cell(0, 0), grid()->cell(1, 0), grid()->cell(2, 0), grid()->cell(3, 0)}),
+    EXPECT_EQ(QStringList({grid()->heading(0), grid()->heading(1), grid()->heading(2), grid()->heading(3)}),
               Texts({"Quant.", "Device", "LV", "tot."}));
-    EXPECT_EQ(grid()->cell(1, SumRow), QStringLiteral("Total"));
-    EXPECT_EQ(grid()->cell(1, 1), QStringLiteral("Tap NW10"));
-    EXPECT_EQ(grid()->cell(1, 16), QStringLiteral("Commercial dishw./washing mach."));
+    EXPECT_EQ(grid()->cellText(SumRow, 1), QStringLiteral("Total"));
+    EXPECT_EQ(grid()->cellText(Fixture(1), 1), QStringLiteral("Tap NW10"));
+    EXPECT_EQ(grid()->cellText(Fixture(16), 1), QStringLiteral("Commercial dishw./washing mach."));
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Load Values acc. ÖNORM B2531 T1"));
     ASSERT_EQ(typeList->count(), 2);
     EXPECT_EQ(typeList->itemText(0), QStringLiteral("Flat"));
@@ -473,11 +594,11 @@ TEST_F(LoadUnitDialogTest, LanguageSwitchRewritesTheGridsTextsButNotItsCounts)
     // The load values are written anew, with the separator in force then.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     i18n::ApplyLanguage(3);
-    EXPECT_EQ(grid()->cell(0, 0), QStringLiteral("Кол-во"));
-    EXPECT_EQ(grid()->cell(1, SumRow), QStringLiteral("Итого"));
-    EXPECT_EQ(grid()->cell(1, 9), QStringLiteral("Душ NW10 (Ручной"));
-    EXPECT_EQ(grid()->cell(2, 5), QStringLiteral("0.25"));
-    EXPECT_EQ(grid()->cell(2, 15), QStringLiteral("11"));
+    EXPECT_EQ(grid()->heading(0), QStringLiteral("Кол-во"));
+    EXPECT_EQ(grid()->cellText(SumRow, 1), QStringLiteral("Итого"));
+    EXPECT_EQ(grid()->cellText(Fixture(9), 1), QStringLiteral("Душ NW10 (Ручной"));
+    EXPECT_EQ(grid()->cellText(Fixture(5), 2), QStringLiteral("0.25"));
+    EXPECT_EQ(grid()->cellText(Fixture(15), 2), QStringLiteral("11"));
     EXPECT_EQ(find<QLabel>(dialog(), "Label4")->text(), QStringLiteral("л/с"));
     EXPECT_EQ(find<QLabel>(dialog(), "Label5")->text(), QStringLiteral("м3/ч"));
     EXPECT_EQ(Column(grid(), 0), counts);
@@ -502,8 +623,8 @@ TEST_F(LoadUnitDialogWithDecimalPoint, LoadValuesTotalsAndDemandUseThePoint)
     showDialog();
     EXPECT_EQ(Column(grid(), 2), Texts({"1.0", "2.5", "16", "36", "0.25", "0.5", "1.0", "1.0", "0.5", "1.0",
                                         "2.5", "0.5", "1.0", "6.0", "11", "2.5"}));
-    EXPECT_EQ(grid()->cell(3, 5), QStringLiteral("0.25"));
-    EXPECT_EQ(grid()->cell(3, 11), QStringLiteral("2.5"));
+    EXPECT_EQ(grid()->cellText(Fixture(5), 3), QStringLiteral("0.25"));
+    EXPECT_EQ(grid()->cellText(Fixture(11), 3), QStringLiteral("2.5"));
     EXPECT_EQ(sum(), QStringLiteral("5.75"));
     EXPECT_EQ(litres(), QStringLiteral("0.599"));
     EXPECT_EQ(cubicMetres(), QStringLiteral("2.16"));
@@ -515,8 +636,8 @@ TEST_F(LoadUnitDialogWithDecimalPoint, LoadValuesTotalsAndDemandUseThePoint)
 TEST_F(LoadUnitDialogWithDecimalPoint, CountsAndDwellingsStayWholeNumbers)
 {
     showDialog();
-    typeIntoCell(6, QStringLiteral("1.5,"));
-    EXPECT_EQ(grid()->cell(0, 6), QStringLiteral("15"));
+    typeIntoCell(Fixture(6), QStringLiteral("1.5,"));
+    EXPECT_EQ(grid()->cellText(Fixture(6), 0), QStringLiteral("15"));
     typeDwellings(QStringLiteral("2,5."));
     EXPECT_EQ(dwellingsBox->text(), QStringLiteral("25"));
     EXPECT_TRUE(messages.empty());
@@ -555,7 +676,7 @@ TEST_F(LoadUnitHandOver, TheDemandInCubicMetresPerHour)
 TEST_F(LoadUnitHandOver, TheDemandInLitresPerSecond)
 {
     clickButton(find<QWidget>(mainWindow, "Btn1"));
-    ASSERT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    ASSERT_EQ(mainWindow->flowUnit(), Ls);
     clickInto(find<QLineEdit>(mainWindow, "EQ"));
     openAndClose(QStringLiteral("10"));
     EXPECT_EQ(find<QLineEdit>(mainWindow, "EQ")->text(), QStringLiteral("1,9"));

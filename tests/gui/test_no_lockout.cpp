@@ -3,10 +3,10 @@
 // box reads back as a flow below the bound (which every later exit would refuse).
 #include "tests/gui/window_fixture.h"
 
-#include "platform/colour.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
+#include "platform/colours.h"
+#include "platform/glyph_button.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,7 +48,7 @@ TEST_F(NoLockoutTest, AFlowTheBoxWouldReadBackBelowTheBoundIsRefused)
     EXPECT_EQ(messages[0].text, QStringLiteral("Eingabewert ist zu klein !"));
     expectHeldIn(flowEdit);
     mendAndGoOn(QStringLiteral("2"), 1);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 2.0f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 2.0f);
 }
 
 TEST_F(NoLockoutTest, APartialFlowBelowTheBoundIsRefused)
@@ -56,12 +56,12 @@ TEST_F(NoLockoutTest, APartialFlowBelowTheBoundIsRefused)
     enterValue(flowEdit, QStringLiteral("0,012"));
     clickButton(openPartialFlowsButton); // the 100 % flow is the flow as the box shows it
     ASSERT_TRUE(messages.empty());
-    const float full = mainWindow->flowState().FullFlow;
+    const float full = mainWindow->flowState().fullFlow;
     const QString shown = flowEdit->text();
     clickButton(partialFlowButton("K")); // a fifth: 0,0024
     clickButton(partialFlowButton("L"));
     EXPECT_EQ(messages.size(), 2u);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, full);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, full);
     EXPECT_EQ(flowEdit->text(), shown);
     EXPECT_TRUE(partialFlowButton("A")->isChecked()); // the button of the flow in force
     clickButton(partialFlowButton("B"));              // 5/6 of 0,012 is 0,01: allowed
@@ -73,7 +73,7 @@ TEST_F(NoLockoutTest, APartialFlowBelowTheBoundIsRefused)
     enterValue(flowEdit, QStringLiteral("2"));
     enterValue(diameterEdit, QStringLiteral("65"));
     EXPECT_EQ(messages.size(), 3u);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 2);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 2);
 }
 
 // A text that is not a number holds the focus in its box, selected, like a value too small: the message
@@ -150,5 +150,5 @@ TEST_F(NoLockoutTest, ClosingTheZetaPanelWithAValueAtFault)
     EXPECT_FALSE(zetaPanel->isVisible());
     EXPECT_EQ(lengthEdit->text(), QStringLiteral("100"));
     mendAndGoOn(QStringLiteral("50"), 1);
-    EXPECT_EQ(mainWindow->flowState().PipeLength, 100.0f);
+    EXPECT_EQ(mainWindow->flowState().pipeLength, 100.0f);
 }

@@ -6,16 +6,16 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "hydraulics/flow_model.h"
-#include "platform/canvas.h"
+#include "platform/editable_grid.h"
 #include "platform/fonts.h"
-#include "platform/header.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
 #include "platform/number_text.h"
 #include "platform/number_text_fit.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
-#include "platform/string_grid.h"
+#include "platform/pixel_canvas.h"
+#include "platform/status_header.h"
 #include "platform/text_room.h"
+#include "platform/toggle_button.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule.h"
 #include "tests/start_state.h"
@@ -66,8 +66,7 @@ protected:
         EXPECT_TRUE(numtext::FitsRoom(text, platform::TextRoom(flowEdit), numtext::Anchor::Right,
                                       platform::TextWidthIn(flowEdit)))
             << Quoted(text);
-        const double shown =
-            mainWindow->flowState().Flow / (mainWindow->flowInCubicMetresPerHour() ? 1.0 : 3.6);
+        const double shown = mainWindow->flowState().flow / (mainWindow->flowUnit() == M3h ? 1.0 : 3.6);
         EXPECT_NEAR(numtext::StrToFloat(text), shown, 0.01 + 0.005 * shown) << Quoted(text);
     }
 
@@ -75,14 +74,14 @@ protected:
     void expectOneState()
     {
         const hydraulics::HeadLossResult loss =
-            hydraulics::HeadLoss(mainWindow->flowState(), false, mainWindow->flowState().Velocity);
+            hydraulics::HeadLoss(mainWindow->flowState(), mainWindow->flowState().velocity);
         if (scale::HasResults(mainWindow->flowState(), loss.headLoss)) {
             const double fromFlow =
-                hydraulics::VelocityFromFlow(mainWindow->flowState(), mainWindow->flowState().Flow);
-            EXPECT_NEAR(mainWindow->flowState().Velocity, fromFlow, 1e-5 * fromFlow);
+                hydraulics::VelocityFromFlow(mainWindow->flowState(), mainWindow->flowState().flow);
+            EXPECT_NEAR(mainWindow->flowState().velocity, fromFlow, 1e-5 * fromFlow);
             EXPECT_EQ(velocityReadout->text(),
                       platform::ShownNumber(velocityReadout,
-                                            scale::VelocityText(mainWindow->flowState().Velocity)));
+                                            scale::VelocityText(mainWindow->flowState().velocity)));
             EXPECT_EQ(headLossReadout->text(),
                       platform::ShownNumber(headLossReadout, scale::HeadLossText(loss.headLoss)));
         } else {
@@ -112,19 +111,19 @@ TEST_F(NumbersFitTest, MainWindowReadoutsAreWholeOrMarkedOverExtremeInputs)
         const char* diameter;
         const char* flow;
         const char* viscosity;
-        bool litresPerSecond;
+        hydraulics::FlowUnit unit;
     } cases[] = {
-        {"1e30", "7,07", "1", false},    {"1e-30", "7,07", "1", false},    {"5", "1e30", "1", false},
-        {"5", "99999", "1", false},      {"5", "1e30", "1", true},         {"100000", "1e30", "1", false},
-        {"1000000", "0,01", "1", false}, {"50", "7,07", "1e30", false},    {"50", "7,07", "0,1", false},
-        {"1e20", "1e38", "1", false},    {"5", "12345678", "1e-30", true}, {"3e38", "3e38", "3e38", false},
-        {"50", "1234567,8", "1", false}, {"50", "123456,7", "1", false},   {"50", "7,07", "1", false},
+        {"1e30", "7,07", "1", M3h},    {"1e-30", "7,07", "1", M3h},    {"5", "1e30", "1", M3h},
+        {"5", "99999", "1", M3h},      {"5", "1e30", "1", Ls},         {"100000", "1e30", "1", M3h},
+        {"1000000", "0,01", "1", M3h}, {"50", "7,07", "1e30", M3h},    {"50", "7,07", "0,1", M3h},
+        {"1e20", "1e38", "1", M3h},    {"5", "12345678", "1e-30", Ls}, {"3e38", "3e38", "3e38", M3h},
+        {"50", "1234567,8", "1", M3h}, {"50", "123456,7", "1", M3h},   {"50", "7,07", "1", M3h},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("D ") + c.diameter + ", Q " + c.flow + ", ny " + c.viscosity +
-                     (c.litresPerSecond ? " l/s" : " m3/h"));
+                     UnitName(c.unit));
         messages.clear();
-        if (mainWindow->flowInCubicMetresPerHour() == c.litresPerSecond)
+        if (mainWindow->flowUnit() != c.unit)
             clickButton(unitToggle);
         enter(viscosityEdit, QString::fromLatin1(c.viscosity));
         enter(flowEdit, QString::fromLatin1(c.flow));
@@ -169,9 +168,9 @@ TEST_F(NumbersFitTest, DiameterTooLargeForAVelocityShowsNoResultsAtAll)
     // The velocity at 1e30 mm vanishes in 32 bits: neither the velocity of the earlier 50 mm nor a head
     // loss or warning computed with it may stand beside the new inputs.
     hydraulics::FlowState state = mainWindow->flowState();
-    state.Velocity = 0.04f; // a warning on screen before
-    state.Flow = static_cast<float>(hydraulics::FlowFromVelocity(state, 0.04));
-    mainWindow->showFlowState(state, true);
+    state.velocity = 0.04f; // a warning on screen before
+    state.flow = static_cast<float>(hydraulics::FlowFromVelocity(state, 0.04));
+    mainWindow->showFlowState(state, M3h);
     ASSERT_FALSE(statusHeader->sectionText(0).isEmpty());
     enter(diameterEdit, QStringLiteral("1e30"));
     EXPECT_TRUE(messages.empty());
@@ -203,9 +202,9 @@ TEST_F(NumbersFitTest, ReadoutTooNarrowForItsNumberShowsTheMark)
     };
     for (const auto& c : cases) {
         hydraulics::FlowState state = mainWindow->flowState();
-        state.Velocity = c.velocity;
-        state.Flow = static_cast<float>(hydraulics::FlowFromVelocity(state, c.velocity));
-        mainWindow->showFlowState(state, mainWindow->flowInCubicMetresPerHour());
+        state.velocity = c.velocity;
+        state.flow = static_cast<float>(hydraulics::FlowFromVelocity(state, c.velocity));
+        mainWindow->showFlowState(state, mainWindow->flowUnit());
         EXPECT_EQ(velocityReadout->text(), c.lbv) << c.velocity;
         expectMainWindowSound();
     }
@@ -214,7 +213,7 @@ TEST_F(NumbersFitTest, ReadoutTooNarrowForItsNumberShowsTheMark)
 namespace {
 
 // A static text shows its whole text or the mark; its text, which other windows read, stays whole.
-void ExpectShownWholeOrMarked(const platform::StaticText* readout, const QString& text)
+void ExpectShownWholeOrMarked(const platform::NumberReadout* readout, const QString& text)
 {
     EXPECT_EQ(readout->text(), text) << readout->objectName().toStdString();
     const QString shown = readout->shownText();
@@ -230,7 +229,7 @@ void ExpectShownWholeOrMarked(const platform::StaticText* readout, const QString
 
 TEST_F(NumbersFitTest, StaticTextShowsItsNumberWholeOrTheMark)
 {
-    platform::StaticText readout(mainWindow);
+    platform::NumberReadout readout(mainWindow);
     readout.setGeometry(0, 0, 40, 17);
     EXPECT_EQ(readout.text(), QString());
     EXPECT_EQ(readout.shownText(), QString());
@@ -261,7 +260,7 @@ void ShowActive(QWidget* dialog)
 }
 
 // Types `count` over the count of `row` in the grid's cell editor, as a user does; every key recomputes.
-void TypeCount(platform::StringGrid* grid, int row, const QString& count)
+void TypeCount(platform::EditableGrid* grid, int row, const QString& count)
 {
     const QRect cell = grid->visualRect(grid->model()->index(row, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
@@ -272,12 +271,12 @@ void TypeCount(platform::StringGrid* grid, int row, const QString& count)
 }
 
 // Writes `count` into every fixture's count and types it into the first, which recomputes the grid.
-void SetEveryCount(platform::StringGrid* grid, const QString& count)
+void SetEveryCount(platform::EditableGrid* grid, const QString& count)
 {
     const int sumRow = grid->rowCount() - 1;
-    for (int r = 2; r < sumRow; ++r)
-        grid->setCell(0, r, count);
-    TypeCount(grid, 1, count);
+    for (int r = 1; r < sumRow; ++r)
+        grid->setCellText(r, 0, count);
+    TypeCount(grid, 0, count);
 }
 
 } // namespace
@@ -286,14 +285,14 @@ TEST_F(NumbersFitTest, DemandReadoutsAreWholeOrMarkedForAnyNumberOfDwellings)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
     auto* dwellingsBox = find<QLineEdit>(dialog, "Einheiten");
-    auto* litres = find<platform::StaticText>(dialog, "L_S");
-    auto* cubicMetres = find<platform::StaticText>(dialog, "m3_h");
+    auto* litres = find<platform::NumberReadout>(dialog, "L_S");
+    auto* cubicMetres = find<platform::NumberReadout>(dialog, "m3_h");
     ASSERT_TRUE(dwellingsBox && litres && cubicMetres);
     ShowActive(dialog);
     for (const char* dwellings : {"1", "10", "99999", "9999999", "99999999999", "999999999999999999999"}) {
         SCOPED_TRACE(dwellings);
         dwellingsBox->setText(QString::fromLatin1(dwellings));
-        for (const platform::StaticText* readout : {litres, cubicMetres})
+        for (const platform::NumberReadout* readout : {litres, cubicMetres})
             ExpectShownWholeOrMarked(readout, readout->text());
     }
     dwellingsBox->setText(QStringLiteral("99999999999999999")); // 190000000 l/s
@@ -310,8 +309,8 @@ TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
     auto* flow = find<QLineEdit>(dialog, "EFStrom");
     auto* diameter = find<QLineEdit>(dialog, "EDurchm");
     auto* headLoss = find<QLineEdit>(dialog, "EDH");
-    auto* bore = find<platform::StaticText>(dialog, "STD");
-    auto* zeta = find<platform::StaticText>(dialog, "STzeta");
+    auto* bore = find<platform::NumberReadout>(dialog, "STD");
+    auto* zeta = find<platform::NumberReadout>(dialog, "STzeta");
     ASSERT_TRUE(flow && diameter && headLoss && bore && zeta);
     ShowActive(dialog);
     const struct {
@@ -328,7 +327,7 @@ TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
         headLoss->setText(QString::fromLatin1(c.headLoss));
         pressTab(); // leaving a box computes from all three
         ASSERT_TRUE(focused() == flow || focused() == diameter || focused() == headLoss);
-        for (const platform::StaticText* readout : {bore, zeta})
+        for (const platform::NumberReadout* readout : {bore, zeta})
             ExpectShownWholeOrMarked(readout, readout->text());
     }
     dialog->hide();
@@ -337,7 +336,7 @@ TEST_F(NumbersFitTest, OrificeReadoutsAreWholeOrMarkedForExtremeInputs)
 TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     ASSERT_NE(grid, nullptr);
     ShowActive(dialog);
     const int sumRow = grid->rowCount() - 1;
@@ -345,11 +344,11 @@ TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
     for (const char* count : {"0", "1", "11", "99", "999", "99999", "9999999"}) {
         SCOPED_TRACE(count);
         SetEveryCount(grid, QString::fromLatin1(count));
-        ASSERT_EQ(grid->cell(0, 1), QString::fromLatin1(count));
-        for (int r = 1; r <= sumRow; ++r) {
+        ASSERT_EQ(grid->cellText(0, 0), QString::fromLatin1(count));
+        for (int r = 0; r <= sumRow; ++r) {
             for (int c : {0, 2, 3}) {
-                const QString text = grid->cell(c, r);
-                const QString shown = grid->shownText(c, r);
+                const QString text = grid->cellText(r, c);
+                const QString shown = grid->shownText(r, c);
                 if (shown != text) {
                     EXPECT_EQ(shown, Mark) << "cell " << c << "," << r << ' ' << Quoted(text);
                     EXPECT_GT(platform::TextWidthIn(grid)(text), grid->textRoom(c)) << Quoted(text);
@@ -359,31 +358,31 @@ TEST_F(NumbersFitTest, LoadUnitGridShowsEveryNumberWholeOrMarked)
     }
     // Totals of sensible counts show whole: 99 of each gives 3564 and a sum of 8241,75 load units.
     SetEveryCount(grid, QStringLiteral("99"));
-    EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("3564"));
-    EXPECT_EQ(grid->shownText(3, 5), QStringLiteral("24,75"));
-    EXPECT_EQ(grid->shownText(3, sumRow), QStringLiteral("8241,75"));
-    grid->setCell(0, 5, QStringLiteral("3"));
-    TypeCount(grid, 4, QStringLiteral("11"));
-    EXPECT_EQ(grid->shownText(3, 4), QStringLiteral("396"));
+    EXPECT_EQ(grid->shownText(3, 3), QStringLiteral("3564")); // the NW25 tap, 36 load units each
+    EXPECT_EQ(grid->shownText(4, 3), QStringLiteral("24,75"));
+    EXPECT_EQ(grid->shownText(sumRow, 3), QStringLiteral("8241,75"));
+    grid->setCellText(4, 0, QStringLiteral("3"));
+    TypeCount(grid, 3, QStringLiteral("11"));
+    EXPECT_EQ(grid->shownText(3, 3), QStringLiteral("396"));
     // Counts too large for the sum's cell: the sum shows the mark, never its last digits alone.
     SetEveryCount(grid, QStringLiteral("99999"));
-    EXPECT_EQ(grid->shownText(3, sumRow), Mark);
-    EXPECT_EQ(grid->shownText(0, 1), QStringLiteral("99999"));
+    EXPECT_EQ(grid->shownText(sumRow, 3), Mark);
+    EXPECT_EQ(grid->shownText(0, 0), QStringLiteral("99999"));
     dialog->hide();
 }
 
 TEST_F(NumbersFitTest, GridDrawsTheMarkInsteadOfACutNumber)
 {
     LoadUnitDialog* dialog = windows->loadUnitDialog();
-    auto* grid = find<platform::StringGrid>(dialog, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
     ASSERT_NE(grid, nullptr);
     ShowActive(dialog);
     const int sumRow = grid->rowCount() - 1;
     SetEveryCount(grid, QStringLiteral("99999"));
-    ASSERT_EQ(grid->shownText(3, sumRow), Mark);
+    ASSERT_EQ(grid->shownText(sumRow, 3), Mark);
     const QRect cell = grid->visualRect(grid->model()->index(sumRow, 3));
     const QImage drawn = grid->viewport()->grab(cell).toImage();
-    grid->setCell(3, sumRow, Mark);
+    grid->setCellText(sumRow, 3, Mark);
     EXPECT_EQ(grid->viewport()->grab(cell).toImage(), drawn);
     dialog->hide();
 }
@@ -392,8 +391,8 @@ TEST(ScaleLabelsFit, EveryLabelOnTheBoxIsWholeOverExtremeStates)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     platform::LoadFonts();
-    platform::Canvas scales(520, 70);
-    platform::Canvas strip(520, 16);
+    platform::PixelCanvas scales(520, 70);
+    platform::PixelCanvas strip(520, 16);
     scales.setFont(platform::ShellDlgFont(11, true));
     scale::SlideRule rule(scales, strip);
     const float diameters[] = {5, 11.53f, 11.77f, 20, 49, 57, 58, 1000, 1e6f, 1e30f};
@@ -404,15 +403,15 @@ TEST(ScaleLabelsFit, EveryLabelOnTheBoxIsWholeOverExtremeStates)
     int labels = 0;
     for (float diameter : diameters) {
         for (const auto& pipe : pipes) {
-            for (bool unitsM3h : {true, false}) {
+            for (hydraulics::FlowUnit unit : BothFlowUnits) {
                 SCOPED_TRACE(std::to_string(diameter) + " mm, L " + std::to_string(pipe.length) + ", zeta " +
-                             std::to_string(pipe.zeta) + (unitsM3h ? " m3/h" : " l/s"));
+                             std::to_string(pipe.zeta) + UnitName(unit));
                 hydraulics::FlowState s = StartState(diameter);
-                s.PipeLength = pipe.length;
-                s.ZetaSum = pipe.zeta;
-                s.Viscosity = pipe.viscosity;
-                rule.drawScales(s, unitsM3h);
-                for (const scale::SlideRule::Label& label : rule.Labels()) {
+                s.pipeLength = pipe.length;
+                s.zetaSum = pipe.zeta;
+                s.viscosity = pipe.viscosity;
+                rule.drawScales(s, unit);
+                for (const scale::SlideRule::Label& label : rule.drawnLabels()) {
                     EXPECT_TRUE(QRect(0, 0, 520, 70).contains(label.cell)) << label.text.toStdString();
                     EXPECT_EQ(label.cell.width(), scales.textWidth(label.text)) << label.text.toStdString();
                     ++labels;
@@ -424,7 +423,7 @@ TEST(ScaleLabelsFit, EveryLabelOnTheBoxIsWholeOverExtremeStates)
                         for (int x = 0; x < 520; ++x)
                             if (scales.pixel(x, y).lightness() < 128) {
                                 const bool inLabel =
-                                    std::any_of(rule.Labels().begin(), rule.Labels().end(),
+                                    std::any_of(rule.drawnLabels().begin(), rule.drawnLabels().end(),
                                                 [&](const auto& l) { return l.cell.contains(x, y); });
                                 ASSERT_TRUE(inLabel) << "ink at " << x << "," << y;
                             }

@@ -1,11 +1,11 @@
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/orifice_dialog.h"
-#include "platform/canvas.h"
-#include "platform/paint_box.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/static_text.h"
+#include "platform/glyph_button.h"
+#include "platform/number_readout.h"
+#include "platform/pixel_canvas.h"
+#include "platform/sketch_box.h"
+#include "platform/toggle_button.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +28,7 @@ QColor BoxColour(const QLineEdit* box)
 class OrificeDialogTest : public WindowTest {
 protected:
     OrificeDialog* dialog() const { return windows->orificeDialog(); }
-    platform::Canvas& sketch() { return sketchBox->canvas(); }
+    platform::PixelCanvas& sketch() { return sketchBox->canvas(); }
 
     void SetUp() override
     {
@@ -36,11 +36,11 @@ protected:
         flowBox = find<QLineEdit>(dialog(), "EFStrom");
         diameterBox = find<QLineEdit>(dialog(), "EDurchm");
         headLossBox = find<QLineEdit>(dialog(), "EDH");
-        boreReadout = find<platform::StaticText>(dialog(), "STD");
-        zetaReadout = find<platform::StaticText>(dialog(), "STzeta");
-        sketchBox = find<platform::PaintBox>(dialog(), "PaintBox1");
-        closeButton = find<platform::SpeedButton>(dialog(), "SpeedButton1");
-        resetButton = find<platform::SpeedButton>(dialog(), "SpeedButton2");
+        boreReadout = find<platform::NumberReadout>(dialog(), "STD");
+        zetaReadout = find<platform::NumberReadout>(dialog(), "STzeta");
+        sketchBox = find<platform::SketchBox>(dialog(), "PaintBox1");
+        closeButton = find<platform::GlyphButton>(dialog(), "SpeedButton1");
+        resetButton = find<platform::GlyphButton>(dialog(), "SpeedButton2");
     }
 
     // A control of the main window by its name.
@@ -53,11 +53,11 @@ protected:
     QLineEdit* flowBox = nullptr;
     QLineEdit* diameterBox = nullptr;
     QLineEdit* headLossBox = nullptr;
-    platform::StaticText* boreReadout = nullptr;
-    platform::StaticText* zetaReadout = nullptr;
-    platform::PaintBox* sketchBox = nullptr;
-    platform::SpeedButton* closeButton = nullptr;
-    platform::SpeedButton* resetButton = nullptr;
+    platform::NumberReadout* boreReadout = nullptr;
+    platform::NumberReadout* zetaReadout = nullptr;
+    platform::SketchBox* sketchBox = nullptr;
+    platform::GlyphButton* closeButton = nullptr;
+    platform::GlyphButton* resetButton = nullptr;
 
     // Shows the dialog without a modal loop, so a test can work in it and look at it.
     void showDialog()
@@ -133,7 +133,7 @@ TEST_F(OrificeDialogTest, FirstShowingTakesFlowAndDiameterAsTheMainWindowShowsTh
 TEST_F(OrificeDialogTest, FlowInLitresPerSecondIsConvertedToCubicMetresPerHour)
 {
     clickInto(mainControl("Btn1"));
-    ASSERT_FALSE(mainWindow->flowInCubicMetresPerHour());
+    ASSERT_EQ(mainWindow->flowUnit(), Ls);
     clickInto(mainControl<QLineEdit>("EQ"));
     typeInto(mainControl<QLineEdit>("EQ"), QStringLiteral("1"));
     pressTab();
@@ -207,7 +207,7 @@ TEST_F(OrificeDialogTest, SketchDrawsPlateArrowheadsAndWholeMillimetres)
         EXPECT_EQ(sketch().pixel(p.x, p.y), p.black ? black : white) << p.what << " " << p.x << "," << p.y;
 
     // The two texts: 31 and 50 in the dialog's font, top-left at (50, 40) and (74, 40).
-    platform::Canvas expected(96, 96, sketch().devicePixelRatio());
+    platform::PixelCanvas expected(96, 96, sketch().devicePixelRatio());
     expected.setFont(dialog()->font());
     const struct {
         int x;
@@ -376,9 +376,9 @@ TEST_F(OrificeDialogTest, HandOverOpensTheZetaPanelWithTheOrificesCoefficientAnd
     // With the old length of 100 m it would be 1,4.
     pressTab();
     EXPECT_TRUE(messages.empty());
-    EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 64.2f);
-    EXPECT_EQ(mainWindow->flowState().PipeLength, 0.0f);
-    EXPECT_EQ(mainWindow->flowState().Diameter, 80.0f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().zetaSum, 64.2f);
+    EXPECT_EQ(mainWindow->flowState().pipeLength, 0.0f);
+    EXPECT_EQ(mainWindow->flowState().diameter, 80.0f);
     EXPECT_EQ(mainControl<QLabel>("LbDh")->text(), QStringLiteral("1,0  "));
 }
 
@@ -432,7 +432,7 @@ TEST_F(OrificeDialogTest, ResetThenCloseHandsOverNothing)
     clickInto(mainControl("Btn1"));
     clickInto(mainControl<QLineEdit>("ED"));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);
+    EXPECT_EQ(mainWindow->flowState().diameter, 50.0f);
 }
 
 // A value typed and not yet left when the dialog is closed counts: the coefficient handed over is the
@@ -474,7 +474,7 @@ TEST_F(OrificeDialogTest, HandOverSelectsTheFlow)
     runDialog([this] { enterInputs(QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("1")); });
     ASSERT_EQ(focused(), mainControl<QLineEdit>("EQ"));
     EXPECT_EQ(mainControl<QLineEdit>("EQ")->selectedText(), mainControl<QLineEdit>("EQ")->text());
-    EXPECT_EQ(mainWindow->flowState().Diameter, 80.0f); // the move left ED: the hand-over is applied at once
+    EXPECT_EQ(mainWindow->flowState().diameter, 80.0f); // the move left ED: the hand-over is applied at once
 }
 
 // A diameter below the main window's bound handed over while the focus is in the flow box: the next exit
@@ -495,6 +495,6 @@ TEST_F(OrificeDialogTest, ATooSmallDiameterHandedOverIsMendedInItsBox)
     pressTab();
     pressTab();
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(mainWindow->flowState().Diameter, 50.0f);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 127.0f);
+    EXPECT_EQ(mainWindow->flowState().diameter, 50.0f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().zetaSum, 127.0f);
 }

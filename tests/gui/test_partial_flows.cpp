@@ -1,9 +1,9 @@
 #include "tests/gui/window_fixture.h"
 
-#include "platform/bevel.h"
-#include "platform/header.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/glyph_button.h"
+#include "platform/line_frame.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +14,8 @@ protected:
     {
         clickButton(openPartialFlowsButton);
         hydraulics::FlowState state = mainWindow->flowState();
-        state.FullFlow = full;
-        mainWindow->showFlowState(state, mainWindow->flowInCubicMetresPerHour());
+        state.fullFlow = full;
+        mainWindow->showFlowState(state, mainWindow->flowUnit());
     }
 };
 
@@ -27,14 +27,14 @@ TEST_F(PartialFlowTest, BarOpensBelowTheScalesWithTheHeaderAtTheBottom)
     EXPECT_FALSE(openPartialFlowsButton->isEnabled());
     EXPECT_TRUE(closePartialFlowsButton->isEnabled());
     EXPECT_EQ(focused(), static_cast<QWidget*>(toolBar));
-    EXPECT_FLOAT_EQ(mainWindow->flowState().FullFlow, 7.07f); // the exit of ED ran and took EQ's flow
+    EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 7.07f); // the exit of ED ran and took EQ's flow
 }
 
 TEST_F(PartialFlowTest, EachButtonSetsItsFractionOfTheFullFlow)
 {
     openBarWithFullFlow(12);
     struct Case {
-        platform::SpeedButton* button;
+        platform::GlyphButton* button;
         float flow;
     };
     const Case cases[] = {
@@ -45,9 +45,9 @@ TEST_F(PartialFlowTest, EachButtonSetsItsFractionOfTheFullFlow)
     };
     for (const Case& c : cases) {
         clickButton(c.button);
-        EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, c.flow) << c.button->objectName().toStdString();
+        EXPECT_FLOAT_EQ(mainWindow->flowState().flow, c.flow) << c.button->objectName().toStdString();
         EXPECT_TRUE(c.button->isChecked());
-        EXPECT_FLOAT_EQ(mainWindow->flowState().FullFlow, 12);
+        EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 12);
     }
 }
 
@@ -56,7 +56,7 @@ TEST_F(PartialFlowTest, FractionsAreOfTheFullFlowNotOfTheLastOne)
     openBarWithFullFlow(12);
     clickButton(partialFlowButton("B"));
     clickButton(partialFlowButton("C"));
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 9.6f);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 9.6f);
 }
 
 TEST_F(PartialFlowTest, ClosingTheBarRestoresTheFullFlow)
@@ -64,7 +64,7 @@ TEST_F(PartialFlowTest, ClosingTheBarRestoresTheFullFlow)
     openBarWithFullFlow(12);
     clickButton(partialFlowButton("H"));
     clickButton(closePartialFlowsButton);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().Flow, 12);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 12);
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
     EXPECT_EQ(mainWindow->height(), 208);
     EXPECT_EQ(statusHeader->geometry().top(), 208 - 17);
@@ -78,7 +78,7 @@ TEST_F(PartialFlowTest, NewFlowTypedWhileOpenBecomesTheFullFlow)
     clickInto(flowEdit);
     typeInto(flowEdit, QStringLiteral("20"));
     pressTab();
-    EXPECT_FLOAT_EQ(mainWindow->flowState().FullFlow, 20);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 20);
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
 }
 
@@ -94,13 +94,13 @@ TEST_F(PartialFlowTest, LossCoefficientPanelOpensAndResets)
     EXPECT_EQ(focused(), lengthEdit);
     typeInto(lengthEdit, QStringLiteral("20"));
     pressTab();
-    EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 3);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().PipeLength, 20);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().zetaSum, 3);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().pipeLength, 20);
     clickButton(closeZetaPanelButton);
     EXPECT_EQ(zetaEdit->text(), QStringLiteral("0"));
     EXPECT_EQ(lengthEdit->text(), QStringLiteral("100"));
-    EXPECT_FLOAT_EQ(mainWindow->flowState().ZetaSum, 0);
-    EXPECT_FLOAT_EQ(mainWindow->flowState().PipeLength, 100);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().zetaSum, 0);
+    EXPECT_FLOAT_EQ(mainWindow->flowState().pipeLength, 100);
     EXPECT_FALSE(zetaPanel->isVisible());
     EXPECT_TRUE(referenceLengthLabel->isVisible());
     EXPECT_TRUE(openZetaPanelButton->isEnabled());

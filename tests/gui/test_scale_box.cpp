@@ -3,12 +3,12 @@
 #include "tests/gui/window_fixture.h"
 
 #include "i18n/i18n.h"
-#include "platform/canvas.h"
 #include "platform/fonts.h"
-#include "platform/header.h"
-#include "platform/paint_box.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
+#include "platform/glyph_button.h"
+#include "platform/pixel_canvas.h"
+#include "platform/sketch_box.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule.h"
 
@@ -38,8 +38,8 @@ protected:
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
-    platform::Canvas scales;
-    platform::Canvas strip;
+    platform::PixelCanvas scales;
+    platform::PixelCanvas strip;
     scale::SlideRule rule;
 };
 
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ScaleBox, RuledLinesAreSilverOverBlackFromElevenToFiveHundredTen)
 {
-    rule.drawScales(StartState(), true);
+    rule.drawScales(StartState(), M3h);
     for (int row = 1; row <= 3; ++row) {
         const int y = BaseY(row);
         SCOPED_TRACE(row);
@@ -71,23 +71,23 @@ TEST_F(ScaleBox, TicksStandWhereTheirValuesAre)
     const struct {
         const char* what;
         float diameter;
-        bool unitsM3h;
+        hydraulics::FlowUnit unit;
         int row;
         std::set<int> ticks;
         bool exact; // the row has these ticks and no others inside the box
     } cases[] = {
-        {"velocity 0.1, 1, 10 m/s", 50, true, 2, {10, 260, 510}, false},
-        {"flow 50 mm m3/h: 1, 10, 70", 50, true, 1, {48, 298, 509}, false},
-        {"flow 50 mm l/s: 1, 10, 20", 50, false, 1, {187, 437, 512}, false},
-        {"flow 5 mm m3/h", 5, true, 1, {}, true},
-        {"flow 5 mm l/s", 5, false, 1, {}, true},
-        {"flow 20 mm l/s: 1, 2, 3", 20, false, 1, {386, 461, 505}, true},
-        {"flow 1000 mm m3/h: 300 to 900", 1000, true, 1, {16, 48, 72, 92, 108, 123, 136}, true},
-        {"head loss 0.1, 1, 10, 100, 200 m", 50, true, 3, {52, 191, 329, 468, 510}, false},
+        {"velocity 0.1, 1, 10 m/s", 50, M3h, 2, {10, 260, 510}, false},
+        {"flow 50 mm m3/h: 1, 10, 70", 50, M3h, 1, {48, 298, 509}, false},
+        {"flow 50 mm l/s: 1, 10, 20", 50, Ls, 1, {187, 437, 512}, false},
+        {"flow 5 mm m3/h", 5, M3h, 1, {}, true},
+        {"flow 5 mm l/s", 5, Ls, 1, {}, true},
+        {"flow 20 mm l/s: 1, 2, 3", 20, Ls, 1, {386, 461, 505}, true},
+        {"flow 1000 mm m3/h: 300 to 900", 1000, M3h, 1, {16, 48, 72, 92, 108, 123, 136}, true},
+        {"head loss 0.1, 1, 10, 100, 200 m", 50, M3h, 3, {52, 191, 329, 468, 510}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        rule.drawScales(StartState(c.diameter), c.unitsM3h);
+        rule.drawScales(StartState(c.diameter), c.unit);
         const std::set<int> found = TickColumns(scales, c.row);
         if (c.exact) {
             EXPECT_EQ(found, c.ticks);
@@ -112,9 +112,9 @@ TEST_F(ScaleBox, RowsWithoutAnchorsKeepTheirLinesButHaveNoTicks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         hydraulics::FlowState s = StartState(c.diameter);
-        s.Viscosity = c.viscosity;
-        s.PipeLength = c.length;
-        rule.drawScales(s, true);
+        s.viscosity = c.viscosity;
+        s.pipeLength = c.length;
+        rule.drawScales(s, M3h);
         EXPECT_EQ(TickColumns(scales, 1).empty(), !c.flowTicks);
         EXPECT_EQ(TickColumns(scales, 3).empty(), !c.headLossTicks);
         EXPECT_TRUE(TickColumns(scales, 2).count(260));
@@ -125,11 +125,12 @@ TEST_F(ScaleBox, RowsWithoutAnchorsKeepTheirLinesButHaveNoTicks)
 
 TEST_F(ScaleBox, LabelsUseTheUsersDecimalSeparator)
 {
-    rule.drawScales(StartState(), true);
+    // Both drawings compared follow a German one, so they start from the same carried label width.
+    rule.drawScales(StartState(), M3h);
+    rule.drawScales(StartState(), M3h);
     const QImage german = scales.image().copy();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    rule.LastLabelWidth = 0;
-    rule.drawScales(StartState(), true);
+    rule.drawScales(StartState(), M3h);
     const QImage english = scales.image();
     // The velocity row's labels 0,1 … 0,5 differ; the ticks and lines below them do not.
     EXPECT_NE(german.copy(0, 24, 260, 13), english.copy(0, 24, 260, 13));
@@ -138,7 +139,7 @@ TEST_F(ScaleBox, LabelsUseTheUsersDecimalSeparator)
 
 TEST_F(ScaleBox, PowersOfTenAreAlwaysLabelled)
 {
-    rule.drawScales(StartState(), true);
+    rule.drawScales(StartState(), M3h);
     const int w = scales.textWidth(QStringLiteral("1"));
     // "1" over 1 m/s on the velocity row and "1" over 1 m on the head-loss row.
     for (const QPoint& tick : {QPoint(260, 40), QPoint(191, 60)})
@@ -152,30 +153,30 @@ TEST_F(ScaleBox, LabelFitsOnlyWithMoreThanTwoPixelsOfRoom)
     const int room = static_cast<int>(w / 2.0 + 2) + 1; // the smallest x − prev that fits
     const QImage before = scales.image().copy();
 
-    EXPECT_EQ(rule.PlaceScaleLabel(100, 100 - room + 1, 30, five), 100 - room + 1);
+    EXPECT_EQ(rule.placeScaleLabel(100, 100 - room + 1, 30, five), 100 - room + 1);
     EXPECT_EQ(scales.image(), before);
 
-    EXPECT_EQ(rule.PlaceScaleLabel(100, 100 - room, 30, five), 100 + w / 2);
-    EXPECT_EQ(rule.LastLabelWidth, w);
+    EXPECT_EQ(rule.placeScaleLabel(100, 100 - room, 30, five), 100 + w / 2);
+    EXPECT_EQ(rule.lastLabelWidth(), w);
     EXPECT_TRUE(HasDarkPixel(scales, QRect(100 - w / 2, 18, w, 12)));
 }
 
 TEST_F(ScaleBox, SkippedLabelKeepsThePreviousRightEdge)
 {
-    const int edge = rule.PlaceScaleLabel(40, 1, 30, QStringLiteral("50"));
+    const int edge = rule.placeScaleLabel(40, 1, 30, QStringLiteral("50"));
     const QImage before = scales.image().copy();
-    EXPECT_EQ(rule.PlaceScaleLabel(edge + 1, edge, 30, QStringLiteral("60")), edge);
+    EXPECT_EQ(rule.placeScaleLabel(edge + 1, edge, 30, QStringLiteral("60")), edge);
     EXPECT_EQ(scales.image(), before);
     // The next label is measured against the same edge, not against the one left out.
     const int w = scales.textWidth(QStringLiteral("70"));
     const int x = edge + static_cast<int>(w / 2.0 + 2) + 1;
-    EXPECT_EQ(rule.PlaceScaleLabel(x, edge, 30, QStringLiteral("70")), x + w / 2);
+    EXPECT_EQ(rule.placeScaleLabel(x, edge, 30, QStringLiteral("70")), x + w / 2);
 }
 
 TEST_F(ScaleBox, ForcedLabelWipesOutTheOneBeforeIt)
 {
     const int w50 = scales.textWidth(QStringLiteral("50"));
-    const int edge = rule.PlaceScaleLabel(40, 1, 30, QStringLiteral("50"));
+    const int edge = rule.placeScaleLabel(40, 1, 30, QStringLiteral("50"));
     const QRect old(40 - w50 / 2, 18, w50, 12);
     ASSERT_TRUE(HasDarkPixel(scales, old));
 
@@ -184,14 +185,14 @@ TEST_F(ScaleBox, ForcedLabelWipesOutTheOneBeforeIt)
     const int newLeft = x - w100 / 2;
     const QRect leftOfNew(old.left(), old.top(), newLeft - old.left(), old.height());
     ASSERT_TRUE(HasDarkPixel(scales, leftOfNew));
-    EXPECT_EQ(rule.PlaceScaleLabel(x, edge, 30, QStringLiteral("100")), x + w100 / 2);
+    EXPECT_EQ(rule.placeScaleLabel(x, edge, 30, QStringLiteral("100")), x + w100 / 2);
     EXPECT_TRUE(AllWhite(scales, leftOfNew));
     EXPECT_TRUE(HasDarkPixel(scales, QRect(newLeft, 18, w100, 12)));
 }
 
 TEST_F(ScaleBox, LabelThatWouldBeCutAtAnEdgeIsLeftOut)
 {
-    const int edge = rule.PlaceScaleLabel(470, 1, 30, QStringLiteral("90"));
+    const int edge = rule.placeScaleLabel(470, 1, 30, QStringLiteral("90"));
     const QImage before = scales.image().copy();
     const struct {
         int x;
@@ -203,24 +204,24 @@ TEST_F(ScaleBox, LabelThatWouldBeCutAtAnEdgeIsLeftOut)
         const QString text = QString::fromLatin1(c.text);
         const int w = scales.textWidth(text);
         ASSERT_FALSE(scale::LabelInsideBox(c.x, w, scales.width())) << c.text;
-        EXPECT_EQ(rule.PlaceScaleLabel(c.x, edge, 30, text), edge) << c.text;
+        EXPECT_EQ(rule.placeScaleLabel(c.x, edge, 30, text), edge) << c.text;
         EXPECT_EQ(scales.image(), before) << c.text; // a power of ten does not wipe out the label before it
     }
     // Wholly inside, right at the edges: drawn.
     const int w9 = scales.textWidth(QStringLiteral("9"));
     const int lastX = 520 - w9 + w9 / 2; // the label's right edge on the box's
-    EXPECT_EQ(rule.PlaceScaleLabel(lastX, edge, 30, QStringLiteral("9")), lastX + w9 / 2);
+    EXPECT_EQ(rule.placeScaleLabel(lastX, edge, 30, QStringLiteral("9")), lastX + w9 / 2);
     EXPECT_NE(scales.image(), before);
 }
 
 TEST_F(ScaleBox, PowerOfTenAtTheRightEdgeIsLeftOutNotCut)
 {
     // At 58 mm the flow row's 100 m³/h lies at x = 515: its label would show as "10" at the box's edge.
-    rule.drawScales(StartState(58), true);
+    rule.drawScales(StartState(58), M3h);
     ASSERT_TRUE(TickColumns(scales, 1).count(515));
     EXPECT_TRUE(AllWhite(scales, QRect(512, 4, 8, 13)));
     const int w90 = scales.textWidth(QStringLiteral("90"));
-    const std::optional<int> x90 = scale::TickX(*scale::FlowRowScale(StartState(58), true, 250), 90, 0);
+    const std::optional<int> x90 = scale::TickX(*scale::FlowRowScale(StartState(58), M3h, 250), 90, 0);
     ASSERT_TRUE(x90.has_value());
     EXPECT_TRUE(HasDarkPixel(scales, QRect(*x90 - w90 / 2, 5, w90, 12))); // the label before it stays
 }
@@ -230,24 +231,25 @@ TEST_F(ScaleBox, LabelWidthIsKeptModulo256)
     const QString wide(60, u'8');
     const int w = scales.textWidth(wide);
     ASSERT_GT(w, 256);
-    EXPECT_EQ(rule.PlaceScaleLabel(260, -400, 30, wide), 260 + (w % 256) / 2);
-    EXPECT_EQ(rule.LastLabelWidth, w % 256);
+    EXPECT_EQ(rule.placeScaleLabel(260, -400, 30, wide), 260 + (w % 256) / 2);
+    EXPECT_EQ(rule.lastLabelWidth(), w % 256);
 }
 
 TEST_F(ScaleBox, HairlinePairRestoresEveryPixelAndThumbIsCopiedUnderIt)
 {
-    rule.drawScales(StartState(), true);
+    rule.drawScales(StartState(), M3h);
     const QImage bare = scales.image().copy();
-    rule.drawHairline(260, true);
+    rule.drawHairline(260);
+    rule.drawThumb(260);
     for (int y : {0, 22, 65}) {
         EXPECT_EQ(scales.pixel(260, y), Red) << y;
         EXPECT_EQ(scales.pixel(261, y), DarkGrey) << y;
     }
     EXPECT_NE(scales.image(), bare);
-    rule.drawHairline(260, false);
+    rule.drawHairline(260);
     EXPECT_EQ(scales.image(), bare);
 
-    const QImage thumb = scale::SlideRule::ThumbPicture();
+    const QImage thumb = scale::SlideRule::thumbPicture();
     ASSERT_EQ(thumb.size(), QSize(18, 16));
     for (int y = 0; y < 16; ++y) {
         for (int i = 0; i < 18; ++i)
@@ -269,14 +271,16 @@ protected:
 
 TEST_F(ScaleBoxAtRatioTwo, KeepsLogicalGeometryAndACrispThumb)
 {
-    platform::Canvas plain(520, 70);
-    platform::Canvas plainStrip(520, 16);
+    platform::PixelCanvas plain(520, 70);
+    platform::PixelCanvas plainStrip(520, 16);
     plain.setFont(scales.font());
     scale::SlideRule plainRule(plain, plainStrip);
-    plainRule.drawScales(StartState(), true);
-    rule.drawScales(StartState(), true);
-    rule.drawHairline(300, true);
-    plainRule.drawHairline(300, true);
+    plainRule.drawScales(StartState(), M3h);
+    rule.drawScales(StartState(), M3h);
+    rule.drawHairline(300);
+    rule.drawThumb(300);
+    plainRule.drawHairline(300);
+    plainRule.drawThumb(300);
 
     // Lines, ticks and the hairline: the rows below the labels read the same at both ratios.
     for (int row = 1; row <= 3; ++row)
@@ -287,7 +291,7 @@ TEST_F(ScaleBoxAtRatioTwo, KeepsLogicalGeometryAndACrispThumb)
 
     // Every device pixel of the thumb copy is one of the picture's colours, four per logical pixel.
     const QImage& device = strip.image();
-    const QImage thumb = scale::SlideRule::ThumbPicture();
+    const QImage thumb = scale::SlideRule::thumbPicture();
     for (int y = 0; y < 16; ++y)
         for (int i = 0; i < 18; ++i)
             for (int d = 0; d < 4; ++d)

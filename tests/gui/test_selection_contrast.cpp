@@ -5,7 +5,7 @@
 
 #include "dialogs/language_dialog.h"
 #include "dialogs/load_unit_dialog.h"
-#include "platform/string_grid.h"
+#include "platform/editable_grid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -39,7 +39,7 @@ TEST_F(WindowTest, SelectedTextIsReadableInEveryWindow)
     LoadUnitDialog* loadUnits = windows->loadUnitDialog();
     loadUnits->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(loadUnits));
-    auto* grid = find<platform::StringGrid>(loadUnits, "StringGrid1");
+    auto* grid = find<platform::EditableGrid>(loadUnits, "StringGrid1");
     ASSERT_NE(grid, nullptr);
     ExpectReadableSelection(grid->cellEditor());
     ExpectReadableSelection(grid);

@@ -1,6 +1,6 @@
 #include "tests/gui/window_fixture.h"
 
-#include "platform/header.h"
+#include "platform/status_header.h"
 
 #include <QLabel>
 #include <QLineEdit>

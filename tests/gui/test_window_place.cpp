@@ -6,8 +6,8 @@
 #include "dialogs/load_unit_dialog.h"
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
-#include "platform/form.h"
 #include "platform/help_viewer.h"
+#include "platform/window_placer.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -150,7 +150,7 @@ TEST_F(WindowTest, HelpViewerOpensBesideOrOverTheMainWindow)
     QApplication::setActiveWindow(mainWindow);
     mainWindow->move(119, 194);
     QApplication::processEvents();
-    platform::ShowHelpContents(i18n::State().HelpFile);
+    platform::ShowHelpContents(i18n::State().helpFile);
     QWidget* viewer = HelpViewer();
     ASSERT_NE(viewer, nullptr);
     QApplication::processEvents();
@@ -173,7 +173,7 @@ TEST_F(WindowTest, HelpViewerOpensBesideOrOverTheMainWindow)
 TEST_F(WindowTest, HelpViewerFitsTheAvailableArea)
 {
     QApplication::setActiveWindow(mainWindow);
-    platform::ShowHelpContents(i18n::State().HelpFile);
+    platform::ShowHelpContents(i18n::State().helpFile);
     QWidget* viewer = HelpViewer();
     ASSERT_NE(viewer, nullptr);
     QApplication::processEvents();

@@ -54,25 +54,25 @@ void WindowTest::SetUp()
     headLossReadout = find<QLabel>(mainWindow, "LbDh");
     velocityReadout = find<QLabel>(mainWindow, "Lbv");
     roughnessReadout = find<QLabel>(mainWindow, "Lbk");
-    roughnessSpin = find<platform::SpinButton>(mainWindow, "SpinButton1");
+    roughnessSpin = find<platform::UpDownButtons>(mainWindow, "SpinButton1");
     scaleBox = find<QWidget>(mainWindow, "PaintBox1");
     thumbStrip = find<QWidget>(mainWindow, "PaintBox2");
     slideRule = qobject_cast<scale::SlideRuleWidget*>(scaleBox->parentWidget());
     ASSERT_NE(slideRule, nullptr);
     ASSERT_EQ(slideRule->thumbStrip(), thumbStrip);
-    statusHeader = find<platform::Header>(mainWindow, "Header1");
-    unitToggle = find<platform::Panel>(mainWindow, "Btn1");
-    toolBar = find<platform::Panel>(mainWindow, "Panel1");
-    zetaPanel = find<platform::Panel>(mainWindow, "Panel2");
-    exitButton = find<platform::SpeedButton>(mainWindow, "BtnExit");
-    openPartialFlowsButton = find<platform::SpeedButton>(mainWindow, "BtnMulti");
-    closePartialFlowsButton = find<platform::SpeedButton>(mainWindow, "SpeedButton1");
-    helpButton = find<platform::SpeedButton>(mainWindow, "BtnHelp");
-    openZetaPanelButton = find<platform::SpeedButton>(mainWindow, "BtnZeta");
-    closeZetaPanelButton = find<platform::SpeedButton>(mainWindow, "SpeedButton2");
-    orificeButton = find<platform::SpeedButton>(mainWindow, "BtnBlende");
-    loadUnitButton = find<platform::SpeedButton>(mainWindow, "BtnBW");
-    languageButton = find<platform::SpeedButton>(mainWindow, "SpeedButton3");
+    statusHeader = find<platform::StatusHeader>(mainWindow, "Header1");
+    unitToggle = find<platform::ToggleButton>(mainWindow, "Btn1");
+    toolBar = find<QWidget>(mainWindow, "Panel1");
+    zetaPanel = find<LossCoefficientPanel>(mainWindow, "Panel2");
+    exitButton = find<platform::GlyphButton>(mainWindow, "BtnExit");
+    openPartialFlowsButton = find<platform::GlyphButton>(mainWindow, "BtnMulti");
+    closePartialFlowsButton = find<platform::GlyphButton>(mainWindow, "SpeedButton1");
+    helpButton = find<platform::GlyphButton>(mainWindow, "BtnHelp");
+    openZetaPanelButton = find<platform::GlyphButton>(mainWindow, "BtnZeta");
+    closeZetaPanelButton = find<platform::GlyphButton>(mainWindow, "SpeedButton2");
+    orificeButton = find<platform::GlyphButton>(mainWindow, "BtnBlende");
+    loadUnitButton = find<platform::GlyphButton>(mainWindow, "BtnBW");
+    languageButton = find<platform::GlyphButton>(mainWindow, "SpeedButton3");
 }
 
 void WindowTest::TearDown()
@@ -171,9 +171,9 @@ void WindowTest::hoverStrip(int x)
     QApplication::processEvents();
 }
 
-platform::SpeedButton* WindowTest::partialFlowButton(const char* name) const
+platform::GlyphButton* WindowTest::partialFlowButton(const char* name) const
 {
-    return find<platform::SpeedButton>(mainWindow, name);
+    return find<platform::GlyphButton>(mainWindow, name);
 }
 
 QWidget* WindowTest::focused() const

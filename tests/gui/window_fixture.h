@@ -2,15 +2,17 @@
 // chosen locale and user language, the main window shown and painted, and message boxes recorded.
 #pragma once
 
+#include "app/loss_coefficient_panel.h"
 #include "app/main_window.h"
 #include "app/window_set.h"
-#include "platform/bevel.h"
-#include "platform/header.h"
+#include "platform/glyph_button.h"
+#include "platform/line_frame.h"
 #include "platform/message_box.h"
-#include "platform/panel.h"
-#include "platform/speed_button.h"
-#include "platform/spin_button.h"
+#include "platform/status_header.h"
+#include "platform/toggle_button.h"
+#include "platform/up_down_buttons.h"
 #include "scale/slide_rule_widget.h"
+#include "tests/flow_units.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,14 +74,11 @@ protected:
     void moveOnStrip(int x);
     void releaseStrip();
     // Draws scales, hairline and readouts again for the state in force, as the unit toggle does.
-    void redrawRule()
-    {
-        mainWindow->showFlowState(mainWindow->flowState(), mainWindow->flowInCubicMetresPerHour());
-    }
+    void redrawRule() { mainWindow->showFlowState(mainWindow->flowState(), mainWindow->flowUnit()); }
     // A pointer move over the strip with no button held.
     void hoverStrip(int x);
     // The partial-flow button named `name` ("A" the whole flow … "L" one sixth).
-    platform::SpeedButton* partialFlowButton(const char* name) const;
+    platform::GlyphButton* partialFlowButton(const char* name) const;
 
     std::unique_ptr<WindowSet> windows;
     MainWindow* mainWindow = nullptr;
@@ -98,23 +97,23 @@ protected:
     QLabel* headLossReadout = nullptr;                        // LbDh
     QLabel* velocityReadout = nullptr;                        // Lbv
     QLabel* roughnessReadout = nullptr;                       // Lbk
-    platform::SpinButton* roughnessSpin = nullptr;            // SpinButton1
+    platform::UpDownButtons* roughnessSpin = nullptr;         // SpinButton1
     scale::SlideRuleWidget* slideRule = nullptr;              // PaintBox2 over PaintBox1
     QWidget* scaleBox = nullptr;                              // PaintBox1
     QWidget* thumbStrip = nullptr;                            // PaintBox2
-    platform::Header* statusHeader = nullptr;                 // Header1
-    platform::Panel* unitToggle = nullptr;                    // Btn1
-    platform::Panel* toolBar = nullptr;                       // Panel1
-    platform::Panel* zetaPanel = nullptr;                     // Panel2
-    platform::SpeedButton* exitButton = nullptr;              // BtnExit
-    platform::SpeedButton* openPartialFlowsButton = nullptr;  // BtnMulti
-    platform::SpeedButton* closePartialFlowsButton = nullptr; // SpeedButton1
-    platform::SpeedButton* helpButton = nullptr;              // BtnHelp
-    platform::SpeedButton* openZetaPanelButton = nullptr;     // BtnZeta
-    platform::SpeedButton* closeZetaPanelButton = nullptr;    // SpeedButton2
-    platform::SpeedButton* orificeButton = nullptr;           // BtnBlende
-    platform::SpeedButton* loadUnitButton = nullptr;          // BtnBW
-    platform::SpeedButton* languageButton = nullptr;          // SpeedButton3
+    platform::StatusHeader* statusHeader = nullptr;           // Header1
+    platform::ToggleButton* unitToggle = nullptr;             // Btn1
+    QWidget* toolBar = nullptr;                               // Panel1
+    LossCoefficientPanel* zetaPanel = nullptr;                // Panel2
+    platform::GlyphButton* exitButton = nullptr;              // BtnExit
+    platform::GlyphButton* openPartialFlowsButton = nullptr;  // BtnMulti
+    platform::GlyphButton* closePartialFlowsButton = nullptr; // SpeedButton1
+    platform::GlyphButton* helpButton = nullptr;              // BtnHelp
+    platform::GlyphButton* openZetaPanelButton = nullptr;     // BtnZeta
+    platform::GlyphButton* closeZetaPanelButton = nullptr;    // SpeedButton2
+    platform::GlyphButton* orificeButton = nullptr;           // BtnBlende
+    platform::GlyphButton* loadUnitButton = nullptr;          // BtnBW
+    platform::GlyphButton* languageButton = nullptr;          // SpeedButton3
 
 private:
     int stripX_ = 0;

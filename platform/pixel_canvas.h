@@ -1,5 +1,5 @@
-// A drawing surface backed by an image, with the few operations the slide rule and the orifice sketch
-// need, all in logical pixels:
+// A pixel canvas: a drawing surface backed by an image, with the few operations the slide rule and the
+// orifice sketch need, all in logical pixels and exact to the pixel:
 //   - lines leave out their end point, filled rectangles their right and bottom edges;
 //   - pen mode copy or XOR (source XOR destination), never antialiased;
 //   - text at a point with top-left or bottom-centre alignment, on an opaque ground of the brush colour.
@@ -27,13 +27,13 @@ enum class PenMode { Copy, Xor };
 enum class PenStyle { Solid, DashDot };
 enum class TextAlign { TopLeft, BottomCenter };
 
-class Canvas {
+class PixelCanvas {
 public:
-    Canvas();
-    Canvas(int width, int height, qreal devicePixelRatio = 1.0);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    PixelCanvas();
+    PixelCanvas(int width, int height, qreal devicePixelRatio = 1.0);
+    ~PixelCanvas();
+    PixelCanvas(const PixelCanvas&) = delete;
+    PixelCanvas& operator=(const PixelCanvas&) = delete;
 
     // Makes a fresh image of the given size, filled with `fill`; keeps pen, brush, mode and font.
     void reset(int width, int height, qreal devicePixelRatio, const QColor& fill);

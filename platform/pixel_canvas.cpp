@@ -1,4 +1,4 @@
-#include "platform/canvas.h"
+#include "platform/pixel_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,16 +20,16 @@ bool DashDotCovers(int step)
 
 } // namespace
 
-Canvas::Canvas() = default;
+PixelCanvas::PixelCanvas() = default;
 
-Canvas::Canvas(int width, int height, qreal devicePixelRatio)
+PixelCanvas::PixelCanvas(int width, int height, qreal devicePixelRatio)
 {
     reset(width, height, devicePixelRatio, Qt::white);
 }
 
-Canvas::~Canvas() = default;
+PixelCanvas::~PixelCanvas() = default;
 
-QPainter& Canvas::painter()
+QPainter& PixelCanvas::painter()
 {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
@@ -38,18 +38,18 @@ QPainter& Canvas::painter()
     return *painter_;
 }
 
-void Canvas::endPainting() const
+void PixelCanvas::endPainting() const
 {
     painter_.reset();
 }
 
-const QImage& Canvas::image() const
+const QImage& PixelCanvas::image() const
 {
     endPainting();
     return image_;
 }
 
-void Canvas::setFont(const QFont& f)
+void PixelCanvas::setFont(const QFont& f)
 {
     font_ = f;
     metrics_ = QFontMetrics(font_);
@@ -57,7 +57,7 @@ void Canvas::setFont(const QFont& f)
     texts_.clear();
 }
 
-void Canvas::reset(int width, int height, qreal devicePixelRatio, const QColor& fill)
+void PixelCanvas::reset(int width, int height, qreal devicePixelRatio, const QColor& fill)
 {
     endPainting();
     for (KnownText& t : texts_)
@@ -70,13 +70,13 @@ void Canvas::reset(int width, int height, qreal devicePixelRatio, const QColor& 
     image_.fill(fill);
 }
 
-void Canvas::restore(const QImage& picture)
+void PixelCanvas::restore(const QImage& picture)
 {
     endPainting();
     image_ = picture;
 }
 
-void Canvas::fillDeviceRect(const QRect& logical, const QColor& colour)
+void PixelCanvas::fillDeviceRect(const QRect& logical, const QColor& colour)
 {
     if (image_.isNull() || logical.isEmpty())
         return;
@@ -86,7 +86,7 @@ void Canvas::fillDeviceRect(const QRect& logical, const QColor& colour)
     p.fillRect(logical, colour);
 }
 
-void Canvas::line(int x1, int y1, int x2, int y2)
+void PixelCanvas::line(int x1, int y1, int x2, int y2)
 {
     if (x1 == x2 && y1 == y2)
         return;
@@ -99,7 +99,8 @@ void Canvas::line(int x1, int y1, int x2, int y2)
         fillDeviceRect(r, penColor_);
         return;
     }
-    // Any other line, or a patterned one: pixel by pixel along a Bresenham walk.
+    // Any other line, or a patterned one: pixel by pixel, one step along the longer axis at a time, the
+    // other coordinate interpolated and rounded half away from zero (std::lround).
     const int steps = std::max(std::abs(dx), std::abs(dy));
     for (int i = 0; i < steps; ++i) {
         if (penStyle_ == PenStyle::DashDot && !DashDotCovers(i))
@@ -110,14 +111,14 @@ void Canvas::line(int x1, int y1, int x2, int y2)
     }
 }
 
-void Canvas::fillRect(int left, int top, int right, int bottom)
+void PixelCanvas::fillRect(int left, int top, int right, int bottom)
 {
     if (right <= left || bottom <= top)
         return;
     fillDeviceRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), brushColor_);
 }
 
-void Canvas::polygon(const std::vector<QPoint>& points)
+void PixelCanvas::polygon(const std::vector<QPoint>& points)
 {
     if (image_.isNull() || points.empty())
         return;
@@ -129,7 +130,7 @@ void Canvas::polygon(const std::vector<QPoint>& points)
     p.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
 }
 
-Canvas::KnownText& Canvas::known(const QString& text) const
+PixelCanvas::KnownText& PixelCanvas::known(const QString& text) const
 {
     auto it = texts_.find(text);
     if (it == texts_.end())
@@ -137,12 +138,12 @@ Canvas::KnownText& Canvas::known(const QString& text) const
     return *it;
 }
 
-int Canvas::textWidth(const QString& text) const
+int PixelCanvas::textWidth(const QString& text) const
 {
     return known(text).width;
 }
 
-QRect Canvas::textOut(int x, int y, const QString& text)
+QRect PixelCanvas::textOut(int x, int y, const QString& text)
 {
     KnownText& rendered = known(text);
     const int w = rendered.width;
@@ -170,7 +171,7 @@ QRect Canvas::textOut(int x, int y, const QString& text)
     return cell;
 }
 
-void Canvas::copyRect(const QPoint& to, const QImage& source, const QRect& from)
+void PixelCanvas::copyRect(const QPoint& to, const QImage& source, const QRect& from)
 {
     if (image_.isNull() || source.isNull())
         return;
@@ -180,7 +181,7 @@ void Canvas::copyRect(const QPoint& to, const QImage& source, const QRect& from)
                 QRectF(from.topLeft() * source.devicePixelRatio(), from.size() * source.devicePixelRatio()));
 }
 
-QColor Canvas::pixel(int x, int y) const
+QColor PixelCanvas::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return Qt::black;

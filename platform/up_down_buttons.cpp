@@ -1,6 +1,6 @@
-#include "platform/spin_button.h"
+#include "platform/up_down_buttons.h"
 
-#include "platform/panel.h"
+#include "platform/line_frame.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,19 +9,19 @@
 
 namespace platform {
 
-SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
+UpDownButtons::UpDownButtons(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-SpinButton::Half SpinButton::halfAt(const QPoint& pos) const
+UpDownButtons::Half UpDownButtons::halfAt(const QPoint& pos) const
 {
     if (!rect().contains(pos))
         return Half::None;
     return pos.y() < height() / 2 ? Half::Up : Half::Down;
 }
 
-void SpinButton::paintEvent(QPaintEvent*)
+void UpDownButtons::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -31,7 +31,7 @@ void SpinButton::paintEvent(QPaintEvent*)
     for (const QRect& r : {up, down}) {
         p.fillRect(r, palette().color(QPalette::Button));
         const bool isPressed = (r == up && pressed_ == Half::Up) || (r == down && pressed_ == Half::Down);
-        DrawBevel(p, r, isPressed ? Bevel::Lowered : Bevel::Raised);
+        DrawBevel(p, r, isPressed ? Relief::Sunken : Relief::Raised);
     }
     // Small triangles, 5 pixels wide and 3 high, centred in each half.
     p.setPen(Qt::NoPen);
@@ -48,7 +48,7 @@ void SpinButton::paintEvent(QPaintEvent*)
     }
 }
 
-void SpinButton::mousePressEvent(QMouseEvent* event)
+void UpDownButtons::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -56,7 +56,7 @@ void SpinButton::mousePressEvent(QMouseEvent* event)
     update();
 }
 
-void SpinButton::mouseReleaseEvent(QMouseEvent* event)
+void UpDownButtons::mouseReleaseEvent(QMouseEvent* event)
 {
     const Half released = halfAt(event->position().toPoint());
     const Half was = pressed_;
@@ -70,7 +70,7 @@ void SpinButton::mouseReleaseEvent(QMouseEvent* event)
         emit downClicked();
 }
 
-void SpinButton::keyPressEvent(QKeyEvent* event)
+void UpDownButtons::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Up)
         emit upClicked();

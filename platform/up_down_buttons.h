@@ -1,15 +1,16 @@
-// A spin button: a focusable pair of halves, up above and down below, each with a small triangle.
-// Clicking a half (or the Up / Down key while it has the focus) reports that half.
+// Up and down buttons: one small focusable widget of two halves, up above and down below, each a raised
+// button face with a small triangle, sunken while the mouse holds it. Clicking a half (or the Up / Down
+// key while it has the focus) reports that half; the value they step is their owner's.
 #pragma once
 
 #include <QWidget>
 
 namespace platform {
 
-class SpinButton : public QWidget {
+class UpDownButtons : public QWidget {
     Q_OBJECT
 public:
-    explicit SpinButton(QWidget* parent = nullptr);
+    explicit UpDownButtons(QWidget* parent = nullptr);
 
 signals:
     void upClicked();

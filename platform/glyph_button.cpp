@@ -1,64 +1,45 @@
-#include "platform/speed_button.h"
+#include "platform/glyph_button.h"
 
 #include "platform/key_hint.h"
-#include "platform/panel.h"
+#include "platform/line_frame.h"
 
 #include <QPainter>
-#include <QShortcutEvent>
 
 namespace platform {
 
-SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
+GlyphButton::GlyphButton(QWidget* parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
-void SpeedButton::setGlyph(GlyphPainter painter, int imageCount)
+void GlyphButton::setGlyph(GlyphPainter painter, int imageCount)
 {
     glyph_ = std::move(painter);
     imageCount_ = imageCount;
     update();
 }
 
-void SpeedButton::setDownSilently()
+void GlyphButton::setDownSilently()
 {
     const bool blocked = blockSignals(true);
     setChecked(true);
     blockSignals(blocked);
 }
 
-void SpeedButton::setFlat(bool flat)
+void GlyphButton::setFlat(bool flat)
 {
     flat_ = flat;
     setAutoRaise(flat);
     update();
 }
 
-void SpeedButton::setCaption(const QString& caption)
+bool GlyphButton::event(QEvent* event)
 {
-    // A button's text brings its own key (the letter after '&', or none); a caption without one keeps
-    // the key the button was given.
-    const QKeySequence key = shortcut();
-    setText(caption);
-    if (QKeySequence::mnemonic(caption).isEmpty() && shortcut() != key)
-        setShortcut(key);
+    return ButtonKeyEvent(this, event) || QToolButton::event(event);
 }
 
-bool SpeedButton::event(QEvent* event)
-{
-    if (event->type() == QEvent::Shortcut) {
-        // The platform's button clicks a moment later, after showing itself pressed; ours clicks now.
-        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous() && CanBeClicked(this))
-            click();
-        return true;
-    }
-    if (ShowHintWithKey(this, event, shortcut()))
-        return true;
-    return QToolButton::event(event);
-}
-
-GlyphState SpeedButton::glyphState() const
+GlyphState GlyphButton::glyphState() const
 {
     if (!isEnabled())
         return GlyphState::Disabled;
@@ -69,7 +50,7 @@ GlyphState SpeedButton::glyphState() const
     return GlyphState::Up;
 }
 
-void SpeedButton::paintEvent(QPaintEvent*)
+void GlyphButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -77,12 +58,12 @@ void SpeedButton::paintEvent(QPaintEvent*)
     const GlyphState state = glyphState();
     const bool sunken = state == GlyphState::Pressed || state == GlyphState::Down;
     if (sunken)
-        DrawBevel(p, rect(), Bevel::Lowered);
+        DrawBevel(p, rect(), Relief::Sunken);
     else if (!flat_ || underMouse())
-        DrawBevel(p, rect(), Bevel::Raised);
+        DrawBevel(p, rect(), Relief::Raised);
 
-    // Four-image glyphs show their images in four states; simpler glyphs show the up image when pressed
-    // or down, and are greyed when disabled, as the platform greys a one-image glyph.
+    // A glyph of four images shows one per state; a glyph of fewer shows its up image when pressed or
+    // down, and paints its own disabled image.
     GlyphState shown = state;
     if (imageCount_ < 4 && (shown == GlyphState::Pressed || shown == GlyphState::Down))
         shown = GlyphState::Up;

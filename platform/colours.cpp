@@ -1,4 +1,4 @@
-#include "platform/colour.h"
+#include "platform/colours.h"
 
 #include <QLineEdit>
 #include <QWidget>

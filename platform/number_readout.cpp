@@ -1,6 +1,6 @@
-#include "platform/static_text.h"
+#include "platform/number_readout.h"
 
-#include "platform/colour.h"
+#include "platform/colours.h"
 #include "platform/text_room.h"
 
 #include <QPainter>
@@ -8,7 +8,7 @@
 
 namespace platform {
 
-StaticText::StaticText(QWidget* parent) : QLabel(parent)
+NumberReadout::NumberReadout(QWidget* parent) : QLabel(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
@@ -16,12 +16,12 @@ StaticText::StaticText(QWidget* parent) : QLabel(parent)
     SetColor(this, Qt::white);
 }
 
-QString StaticText::shownText() const
+QString NumberReadout::shownText() const
 {
     return ShownNumber(this, text());
 }
 
-void StaticText::paintEvent(QPaintEvent* event)
+void NumberReadout::paintEvent(QPaintEvent* event)
 {
     const QString shown = shownText();
     if (shown == text()) {

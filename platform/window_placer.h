@@ -1,12 +1,10 @@
-// A window of the program: a fixed-size dialog frame around a client area of the given size. Escape
-// does not close it; the main window and the three dialogs all derive from it.
-//
-// Where windows open: a window with an owner opens centred over its owner, every time it is shown; the
-// main window opens centred on its screen. Centred means the whole window, frame and title bar included.
+// Where windows open, by their whole frame (title bar included): the placements, and the placer that keeps
+// a window where its placement puts it.
 #pragma once
 
-#include <QDialog>
+#include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -23,6 +21,10 @@ QPoint BesideOrCentredOver(const QRect& anchor, const QSize& frame, const QRect&
 // The client size of a window that wants `wanted`, made smaller where its frame (`margins` around the
 // client area) would not fit inside `area`; an empty area leaves it as wanted.
 QSize FittedInside(const QSize& wanted, const QMargins& margins, const QRect& area);
+
+// The available area of the screen `window` stands on (the primary screen's for none); empty without a
+// screen.
+QRect AvailableArea(const QWidget* window);
 
 // Keeps a top-level window where a placement puts its frame: each time the window is shown, and once
 // more as soon as the window manager has framed it. Before the first showing the frame is not known;
@@ -57,29 +59,6 @@ private:
     Area area_;
     QPointer<const QWidget> like_;
     bool awaitingFrame_ = false;
-};
-
-class Form : public QDialog {
-    Q_OBJECT
-public:
-    explicit Form(QWidget* parent = nullptr);
-    ~Form() override;
-
-    // Sets the client area and fixes it, so the user cannot resize the window.
-    void setClientSize(int width, int height);
-    void setClientHeight(int height);
-    // Places the window in the middle of its screen's available area, now and whenever it is shown.
-    void centerOnScreen();
-
-signals:
-    void shown();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    WindowPlacer* placer_ = nullptr;
 };
 
 } // namespace platform

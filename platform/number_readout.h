@@ -1,5 +1,5 @@
-// A static text: a sunken, white, right-aligned readout of fixed size. It is its own class so that
-// "is a label" and "is a static text" stay distinct when texts are applied by kind.
+// A number readout: a sunken, white, right-aligned label of fixed size. It is its own class because a
+// language gives texts to captions, never to readouts.
 //
 // Its text is a number that other windows read back; where the number does not fit the readout, the
 // readout shows the no-value mark instead of cutting digits off, and its text stays the whole number.
@@ -9,10 +9,10 @@
 
 namespace platform {
 
-class StaticText : public QLabel {
+class NumberReadout : public QLabel {
     Q_OBJECT
 public:
-    explicit StaticText(QWidget* parent = nullptr);
+    explicit NumberReadout(QWidget* parent = nullptr);
 
     // What the readout shows on the screen: its text, or the no-value mark.
     QString shownText() const;

@@ -1,10 +1,8 @@
-#include "platform/form.h"
+#include "platform/window_placer.h"
 
-#include "platform/focus_tracker.h"
-
-#include <QApplication>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -22,12 +20,6 @@ int KeptInside(int wanted, int length, int areaStart, int areaLength)
     return std::clamp(wanted, areaStart, areaStart + areaLength - length);
 }
 
-QRect AvailableArea(const QWidget* w)
-{
-    const QScreen* s = w ? w->screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect();
-}
-
 // The frame around a window as the window system reports it: nothing before the window manager has
 // framed the window (or where windows have no frame).
 QMargins FrameMargins(const QWidget* window)
@@ -37,6 +29,12 @@ QMargins FrameMargins(const QWidget* window)
 }
 
 } // namespace
+
+QRect AvailableArea(const QWidget* window)
+{
+    const QScreen* s = window ? window->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
 
 QPoint CentredOver(const QRect& anchor, const QSize& frame, const QRect& area)
 {
@@ -149,71 +147,6 @@ bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     return false;
-}
-
-Form::Form(QWidget* parent) : QDialog(parent)
-{
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setSizeGripEnabled(false);
-    if (parent) {
-        const QPointer<QWidget> owner = parent->window();
-        placer_ = new WindowPlacer(
-            this,
-            [this, owner](const QSize& frame) -> std::optional<QPoint> {
-                if (!owner || !owner->isVisible())
-                    return std::nullopt;
-                return CentredOver(owner->frameGeometry(), frame, AvailableArea(owner));
-            },
-            owner);
-    }
-}
-
-Form::~Form()
-{
-    // Destroying the controls moves the focus; no enter or exit may run on a window being destroyed.
-    for (FocusTracker* tracker : findChildren<FocusTracker*>())
-        tracker->stop();
-}
-
-void Form::setClientSize(int width, int height)
-{
-    setFixedSize(width, height);
-}
-
-void Form::setClientHeight(int height)
-{
-    setFixedSize(width(), height);
-}
-
-void Form::centerOnScreen()
-{
-    auto onScreen = [this](const QSize& frame) -> std::optional<QPoint> {
-        const QRect area = AvailableArea(this);
-        if (area.isEmpty())
-            return std::nullopt;
-        return CentredOver(area, frame, area);
-    };
-    if (placer_)
-        placer_->setPlacement(onScreen);
-    else
-        placer_ = new WindowPlacer(this, onScreen);
-    placer_->placeNow();
-}
-
-void Form::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept(); // no cancel button: Escape does nothing
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void Form::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    emit shown();
 }
 
 } // namespace platform

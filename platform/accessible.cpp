@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QPointer>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -192,7 +194,13 @@ public:
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return currentValue(); }
     QVariant minimumValue() const override { return currentValue(); }
-    QVariant minimumStepSize() const override { return {}; }
+    // One unit of its last shown decimal ("0,05": 0.01), so that a screen reader writes as many decimals.
+    QVariant minimumStepSize() const override
+    {
+        const QString shown = DescribedValue(widget());
+        const qsizetype point = shown.indexOf(QLocale().decimalPoint());
+        return point < 0 ? 1.0 : std::pow(10.0, -static_cast<double>(shown.size() - point - 1));
+    }
 
 private:
     QAbstractButton* button() const { return qobject_cast<QAbstractButton*>(widget()); }

@@ -144,6 +144,7 @@ TEST_F(AccessibleEventsTest, RoughnessSpinButtonHasTheKValueAndTellsEveryStep)
     ASSERT_NE(spin->valueInterface(), nullptr);
     EXPECT_DOUBLE_EQ(spin->valueInterface()->currentValue().toDouble(), 0.1);
     EXPECT_EQ(spin->text(QAccessible::Value), QStringLiteral("0,10"));
+    EXPECT_DOUBLE_EQ(spin->valueInterface()->minimumStepSize().toDouble(), 0.01); // two decimals heard
 
     struct Step {
         const char* key;

@@ -151,7 +151,9 @@ TEST_F(AccessibleEventsTest, RoughnessSpinButtonHasTheKValueAndTellsEveryStep)
         double k;
         const char* name;
     };
-    const Step steps[] = {{"Up", 0.05, "k-Wert 0,05"}, {"Up", 0.0, "k-Wert 0,00"}, {"Down", 0.05, "k-Wert 0,05"}};
+    const Step steps[] = {{"Up", 0.05, "k-Wert 0,05"},
+                          {"Up", 0.0, "k-Wert 0,00"},
+                          {"Down", 0.05, "k-Wert 0,05"}};
     clickInto(flowEdit);
     pressTab();
     ASSERT_EQ(focused(), roughnessSpin);
@@ -178,7 +180,8 @@ TEST_F(AccessibleEventsTest, CloseArrowsAreNamedForWhatTheyDoAndDescribedByTheir
     };
     for (const Case& c : cases) {
         i18n::ApplyLanguage(c.language);
-        EXPECT_EQ(Accessible(closePartialFlowsButton)->text(QAccessible::Name), QString::fromUtf8(c.partialFlows));
+        EXPECT_EQ(Accessible(closePartialFlowsButton)->text(QAccessible::Name),
+                  QString::fromUtf8(c.partialFlows));
         EXPECT_EQ(Accessible(closeZetaPanelButton)->text(QAccessible::Name), QString::fromUtf8(c.zetaPanel));
         // Not the names of the buttons that open their rooms.
         EXPECT_NE(Accessible(closePartialFlowsButton)->text(QAccessible::Name),
@@ -202,9 +205,9 @@ TEST_F(EnglishAccessibleEventsTest, ALanguageChangeTellsEveryChangedName)
     Events().clear();
     i18n::ApplyLanguage(1);
     ASSERT_EQ(Accessible(velocityReadout)->text(QAccessible::Name), QStringLiteral("Geschwindigk. 1.00 m/s"));
-    for (QWidget* w : std::initializer_list<QWidget*>{orifice, loadUnits, velocityReadout,
-                                                      headLossReadout, roughnessReadout, roughnessSpin,
-                                                      unitToggle, orificeBore, demand})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{orifice, loadUnits, velocityReadout, headLossReadout,
+                                         roughnessReadout, roughnessSpin, unitToggle, orificeBore, demand})
         EXPECT_GE(count(w, QAccessible::NameChanged), 1) << w->objectName().toStdString();
     // The results' description is their hint, which names the copy key in the new language.
     EXPECT_GE(count(velocityReadout, QAccessible::DescriptionChanged), 1);

@@ -126,6 +126,9 @@ void MainWindow::setWindowHeight(int height)
 {
     fixedSize_->setClientHeight(height);
     placeHeader();
+    // The partial-flow bar below the status header of the short window is not heard either.
+    for (std::size_t row = 0; row < partial_flows::Table.size(); ++row)
+        platform::SetShowing(ui_.partialFlowBar->button(row), height >= fullHeight_);
 }
 
 void MainWindow::placeHeader()
@@ -196,7 +199,9 @@ void MainWindow::createControls()
 
     setTabOrder(ui_.diameterEdit, ui_.flowEdit);
     setTabOrder(ui_.flowEdit, ui_.roughnessSpin);
-    setTabOrder(ui_.roughnessSpin, ui_.zetaEdit);
+    // The viscosity box is no tab stop, but Tab from it (reached by F8 or the mouse) goes on from its place.
+    setTabOrder(ui_.roughnessSpin, ui_.viscosityEdit);
+    setTabOrder(ui_.viscosityEdit, ui_.zetaEdit);
     setTabOrder(ui_.zetaEdit, ui_.lengthEdit);
 }
 
@@ -320,7 +325,7 @@ void MainWindow::installKeys()
             [this](const QString& unit) { ui_.flowEdit->setAccessibleDescription(unit); });
     for (auto signal : {&platform::UpDownButtons::upClicked, &platform::UpDownButtons::downClicked}) {
         connect(ui_.roughnessSpin, signal, ui_.roughnessSpin,
-                [this] { platform::AnnounceNameChange(ui_.roughnessSpin); });
+                [this] { platform::AnnounceValueChange(ui_.roughnessSpin); });
     }
 }
 
@@ -363,16 +368,19 @@ void MainWindow::writeTexts()
     for (QLabel* result : {ui_.velocityReadout, ui_.headLossReadout})
         result->setToolTip(i18n::CopyCalculationHint());
 
-    // A partial-flow button is heard as the bar's caption and its fraction ("Teilfüllung 1/2").
-    for (std::size_t row = 0; row < partial_flows::Table.size(); ++row)
-        ui_.partialFlowBar->button(row)->setAccessibleName(
-            ui_.partialFlowBar->caption()->text() + QStringLiteral(" ") +
-            QString::fromLatin1(partial_flows::Table[row].fractionText));
-    // The two close buttons of the partial-flow bar and the loss-coefficient panel have no hint of their own:
-    // they are named after the tool-bar button that opens their room.
-    for (auto [close, open] : {std::pair{ui_.partialFlowBar->closeButton(), ui_.openPartialFlowsButton},
-                               std::pair{panel->closeButton(), ui_.openZetaPanelButton}})
-        close->setAccessibleName(open->toolTip());
+    // A partial-flow button is a radio button, one of the bar's group, heard as the bar's caption and its
+    // fraction ("Teil-Förderstrom 1/2").
+    for (std::size_t row = 0; row < partial_flows::Table.size(); ++row) {
+        QAbstractButton* button = ui_.partialFlowBar->button(row);
+        button->setAccessibleName(ui_.partialFlowBar->caption()->text() + QStringLiteral(" ") +
+                                  QString::fromLatin1(partial_flows::Table[row].fractionText));
+        platform::Describe(button, {Kind::RadioButton});
+    }
+    // The two close arrows are named for what they do; their key (that of the button that opened their room)
+    // is their description.
+    ui_.partialFlowBar->closeButton()->setAccessibleName(
+        i18n::LoadText(i18n::LanguageBase() + TextId::ClosePartialFlows));
+    panel->closeButton()->setAccessibleName(i18n::LoadText(i18n::LanguageBase() + TextId::CloseZetaPanel));
 
     platform::DescribeByKeys(keyCommands());
 }

@@ -186,17 +186,24 @@ bool LoadUnitDialog::canSelectCell(int /*row*/, int column) const
     return column == 0;
 }
 
+// A screen reader hears what a new count changed: its fixture's total, the sum and the demand
+// ("ges. 2, Summe 4,5, Wasserbedarf 0,599 l/s 2,16 m³/h").
 void LoadUnitDialog::onCellEdited(int row, int column)
 {
-    recalcGrid(row, column);
+    if (!recalcGrid(row, column))
+        return;
+    const platform::EditableGrid* grid = ui_.loadUnitGrid;
+    platform::Announce(this, grid->heading(3) + u' ' + grid->shownText(row, 3) + QStringLiteral(", ") +
+                                 grid->cellText(SumRow, 1) + u' ' + grid->shownText(SumRow, 3) +
+                                 QStringLiteral(", ") + demandHeard());
 }
 
-void LoadUnitDialog::recalcGrid(int row, int column)
+bool LoadUnitDialog::recalcGrid(int row, int column)
 {
     platform::EditableGrid* grid = ui_.loadUnitGrid;
     // A count being edited that is empty stops here: the totals keep their old values until the next change.
     if (grid->cellText(row, column).isEmpty())
-        return;
+        return false;
     loadUnitSum_ = 0;
     for (int r = 0; r < SumRow; ++r) {
         if (grid->cellText(r, 0).isEmpty())
@@ -207,6 +214,7 @@ void LoadUnitDialog::recalcGrid(int row, int column)
     }
     grid->setCellText(SumRow, 3, numtext::FormatShortest(loadUnitSum_));
     calcDemand();
+    return true;
 }
 
 void LoadUnitDialog::onDwellingCountChanged()
@@ -214,8 +222,18 @@ void LoadUnitDialog::onDwellingCountChanged()
     if (ui_.dwellingCountEdit->text().isEmpty()) {
         ui_.dwellingCountEdit->setText(QStringLiteral("0")); // runs this handler once more
         ui_.dwellingCountEdit->selectAll();                  // so that the next digit typed replaces it
+        return;
     }
     calcDemand();
+    platform::Announce(this, demandHeard());
+}
+
+// The demand as a screen reader hears it, both readouts after their caption: "Wasserbedarf 0,599 l/s 2,16
+// m³/h".
+QString LoadUnitDialog::demandHeard() const
+{
+    return platform::DescribedName(ui_.litresPerSecondReadout) + u' ' +
+           platform::DescribedValue(ui_.cubicMetresPerHourReadout);
 }
 
 void LoadUnitDialog::calcDemand()

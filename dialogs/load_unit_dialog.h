@@ -67,7 +67,9 @@ private:
     QChar filterKey(QChar key) const;
 
     void loadDefaultCounts(std::uint8_t type);
-    void recalcGrid(int row, int column);
+    // Recalculates totals, sum and demand from the counts; false when the count (row, column) is empty.
+    bool recalcGrid(int row, int column);
+    QString demandHeard() const;
     void calcDemand();
     QString calculationText() const;
     void createControls();

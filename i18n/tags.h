@@ -64,6 +64,11 @@ inline constexpr int CalculationCopied = 61;
 inline constexpr int RoughnessClass = 62;
 inline constexpr int OverLength = 63;
 
+// Offsets of what a screen reader hears of the close arrows of the partial-flow bar and the loss-coefficient
+// panel.
+inline constexpr int ClosePartialFlows = 64;
+inline constexpr int CloseZetaPanel = 65;
+
 // Ids outside the language blocks: the number of languages, language n's English name at
 // LanguageNames + n and its font character set at Charsets + n.
 inline constexpr int LanguageCount = 1000;

@@ -68,6 +68,11 @@ constexpr Row kRows[] = {
     {61, {"Berechnung kopiert", "Calculation copied", "Расчет скопирован"}},
     {62, {"Rauigkeitsklasse", "Roughness class", "Класс шероховатости"}},
     {63, {"auf", "over", "на"}},
+    // The close arrows, heard by a screen reader.
+    {64,
+     {"Teil-Ströme schließen, voller Förderstrom", "Close fractions, total flow",
+      "Закрыть частичную подачу, полный расход"}},
+    {65, {"Zeta + Länge schließen", "Close Zeta + Length", "Закрыть сопротивление + длину"}},
     // Warnings of the flow model in the status header.
     {90, {" Ergebnis wird ungenau ! ", " Result inaccurate ! ", " Приблизительный результат! "}},
     {91,

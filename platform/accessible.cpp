@@ -9,7 +9,10 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
+
+#include <cmath>
 
 namespace platform {
 
@@ -22,6 +25,20 @@ struct Entry {
     QList<QPointer<QWidget>> units;
     QString unitText;
 };
+
+std::function<void(QAccessibleEvent*)>& Watcher()
+{
+    static std::function<void(QAccessibleEvent*)> watcher;
+    return watcher;
+}
+
+// Sends `event` to assistive technology and to the watcher.
+void Tell(QAccessibleEvent* event)
+{
+    QAccessible::updateAccessibility(event);
+    if (Watcher())
+        Watcher()(event);
+}
 
 QHash<const QWidget*, Entry>& Described()
 {
@@ -71,6 +88,7 @@ QAccessible::Role RoleOf(AccessibleKind kind)
 {
     switch (kind) {
     case AccessibleKind::Button: return QAccessible::Button;
+    case AccessibleKind::RadioButton: return QAccessible::RadioButton;
     case AccessibleKind::SpinButton: return QAccessible::SpinBox;
     case AccessibleKind::Status: return QAccessible::StatusBar;
     case AccessibleKind::Readout: break;
@@ -78,14 +96,34 @@ QAccessible::Role RoleOf(AccessibleKind kind)
     return QAccessible::StaticText;
 }
 
-class DescribedWidget : public QAccessibleWidget {
+// Marks a control its window does not show, though it is not hidden (the partial-flow bar below the status
+// header of a window too short for it).
+constexpr char NotShowingProperty[] = "platform.notShowing";
+
+bool Clicks(AccessibleKind kind)
+{
+    return kind == AccessibleKind::Button || kind == AccessibleKind::RadioButton;
+}
+
+class DescribedWidget : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     DescribedWidget(QWidget* w, AccessibleKind kind) : QAccessibleWidget(w, RoleOf(kind)), kind_(kind) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface && kind_ == AccessibleKind::SpinButton)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
-        case QAccessible::Name: return DescribedName(widget());
+        case QAccessible::Name:
+            // A radio button is named by its owner (the bar's caption and its fraction).
+            if (kind_ == AccessibleKind::RadioButton)
+                return QAccessibleWidget::text(t);
+            return DescribedName(widget());
         case QAccessible::Value: return DescribedValue(widget());
         case QAccessible::Accelerator: return KeyText(key());
         default: return QAccessibleWidget::text(t);
@@ -94,7 +132,7 @@ public:
 
     QStringList actionNames() const override
     {
-        if (kind_ == AccessibleKind::Button)
+        if (Clicks(kind_))
             return {pressAction()};
         return QAccessibleWidget::actionNames();
     }
@@ -113,7 +151,8 @@ public:
         return kind_ == AccessibleKind::Status ? -1 : QAccessibleWidget::indexOfChild(child);
     }
 
-    // A checkable button tells whether it is checked (the flow-unit toggle: checked in l/s).
+    // A checkable button tells whether it is checked (the flow-unit toggle: checked in l/s; a radio button
+    // while it is down). A control its window does not show is heard as not showing.
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -121,12 +160,17 @@ public:
             state.checkable = true;
             state.checked = b->isChecked();
         }
+        if (widget()->property(NotShowingProperty).toBool()) {
+            state.invisible = true;
+            state.offscreen = true;
+            state.focusable = false;
+        }
         return state;
     }
 
     void doAction(const QString& action) override
     {
-        if (kind_ == AccessibleKind::Button && action == pressAction() && button())
+        if (Clicks(kind_) && action == pressAction() && button())
             button()->click();
         else
             QAccessibleWidget::doAction(action);
@@ -134,9 +178,28 @@ public:
 
     QStringList keyBindingsForAction(const QString& action) const override
     {
-        if (kind_ == AccessibleKind::Button && action == pressAction() && !key().isEmpty())
+        if (Clicks(kind_) && action == pressAction() && !key().isEmpty())
             return {key().toString()};
         return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+    // A spin button's value is the number its value control shows ("0,10" is 0.1); it is stepped only by
+    // its owner, never set through assistive technology.
+    QVariant currentValue() const override
+    {
+        bool ok = false;
+        const double value = QLocale().toDouble(DescribedValue(widget()), &ok);
+        return ok ? QVariant(value) : QVariant();
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return currentValue(); }
+    QVariant minimumValue() const override { return currentValue(); }
+    // One unit of its last shown decimal ("0,05": 0.01), so that a screen reader writes as many decimals.
+    QVariant minimumStepSize() const override
+    {
+        const QString shown = DescribedValue(widget());
+        const qsizetype point = shown.indexOf(QLocale().decimalPoint());
+        return point < 0 ? 1.0 : std::pow(10.0, -static_cast<double>(shown.size() - point - 1));
     }
 
 private:
@@ -169,7 +232,7 @@ public:
     }
 };
 
-UnitWatcher* Watcher()
+UnitWatcher* UnitsWatcher()
 {
     static UnitWatcher* watcher = new UnitWatcher;
     return watcher;
@@ -233,10 +296,15 @@ void Describe(QWidget* widget, const AccessibleParts& parts)
     for (QWidget* unit : parts.units) {
         entry.units << unit;
         if (unit)
-            unit->installEventFilter(Watcher());
+            unit->installEventFilter(UnitsWatcher());
     }
-    if (!fresh)
+    if (!fresh) {
+        // New parts, or new texts in them (a language change): a screen reader asks for both again.
+        AnnounceNameChange(widget);
+        QAccessibleEvent described(widget, QAccessible::DescriptionChanged);
+        Tell(&described);
         return;
+    }
     QObject::connect(widget, &QObject::destroyed, [widget] { Described().remove(widget); });
     // A label asks for its interface while it is built (to announce its first text), before anyone could
     // describe it: that interface is dropped, so the next query makes the described one.
@@ -285,7 +353,29 @@ void NameButtonsByCaptionOrHint(QWidget* window)
 void AnnounceNameChange(QWidget* widget)
 {
     QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    Tell(&event);
+}
+
+void AnnounceValueChange(QWidget* widget)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface || !iface->valueInterface())
+        return;
+    QAccessibleValueChangeEvent event(widget, iface->valueInterface()->currentValue());
+    Tell(&event);
+    AnnounceNameChange(widget);
+}
+
+void SetShowing(QWidget* widget, bool showing)
+{
+    if (widget->property(NotShowingProperty).toBool() == !showing)
+        return;
+    widget->setProperty(NotShowingProperty, !showing);
+    QAccessible::State changed;
+    changed.invisible = true;
+    changed.offscreen = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    Tell(&event);
 }
 
 void Announce(QWidget* window, const QString& text)
@@ -303,7 +393,12 @@ void Announce(QWidget* window, const QString& text)
     announcer->text = text;
     // A notification that shows is what a screen reader speaks (Orca: "notification Berechnung kopiert").
     QAccessibleEvent shown(announcer.data(), QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    Tell(&shown);
+}
+
+void WatchAccessibleEvents(std::function<void(QAccessibleEvent*)> watcher)
+{
+    Watcher() = std::move(watcher);
 }
 
 } // namespace platform

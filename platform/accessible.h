@@ -1,21 +1,24 @@
 // What assistive technology hears of the program's own widgets. A described widget is heard as
 // "<caption> <value> <units>", read afresh at every query, so a screen reader hears the velocity readout as
 // "Geschwindigk. 1,00 m/s" whatever it shows now; its kind gives its role (a readout is static text, the
-// flow-unit toggle a button with a press action, its key and whether it is checked, the status header a
-// status bar heard by its name alone).
+// flow-unit toggle a button with a press action, its key and whether it is checked, a choice of one among
+// several a radio button, checked while it is down, the up and down buttons a spin button whose value is the
+// number its value control shows, the status header a status bar heard by its name alone).
 #pragma once
 
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
+class QAccessibleEvent;
 class QLabel;
 class QWidget;
 
 namespace platform {
 
-enum class AccessibleKind { Readout, Button, SpinButton, Status };
+enum class AccessibleKind { Readout, Button, RadioButton, SpinButton, Status };
 
 struct AccessibleParts {
     AccessibleParts(AccessibleKind kind = AccessibleKind::Readout, QWidget* caption = nullptr,
@@ -31,8 +34,9 @@ struct AccessibleParts {
     QString unitText;      // a unit no control of the window shows, heard after the value and units
 };
 
-// Describes `widget` by its parts; call again to change them. A label described this way announces every
-// new text itself, so its accessible name (QWidget::accessibleName) stays empty.
+// Describes `widget` by its parts; call again to change them (a window does at every language change), which
+// tells assistive technology that its name and description may have changed. A label described this way
+// announces every new text itself, so its accessible name (QWidget::accessibleName) stays empty.
 void Describe(QWidget* widget, const AccessibleParts& parts);
 
 // The name and the value (value and units) of a described widget, blanks collapsed.
@@ -58,9 +62,20 @@ void NameButtonsByCaptionOrHint(QWidget* window);
 // Tells assistive technology that the name of `widget` has changed.
 void AnnounceNameChange(QWidget* widget);
 
+// Tells assistive technology that the value of a described spin button has changed (it has stepped).
+void AnnounceValueChange(QWidget* widget);
+
+// Whether a described widget is heard as showing: false for a control its window does not show though it
+// is not hidden (a bar below the bottom edge); tells assistive technology when that changes.
+void SetShowing(QWidget* widget, bool showing);
+
 // Has a screen reader say `text` once, as a notification of `window` ("Berechnung kopiert"), whatever has the
 // focus. Nothing is shown: the notification is a hidden, empty child of the window that only assistive
 // technology sees, made at the first announcement.
 void Announce(QWidget* window, const QString& text);
+
+// Every event the functions above send to assistive technology also goes to `watcher` (none: empty), so that
+// tests see them on a platform without an accessibility bridge, where Qt drops them.
+void WatchAccessibleEvents(std::function<void(QAccessibleEvent*)> watcher);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/fixed_size_window.h"
 
+#include "platform/accessible.h"
 #include "platform/focus_tracker.h"
 #include "platform/window_placer.h"
 
@@ -72,6 +73,9 @@ bool FixedSizeWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::Show)
         emit shown();
+    // A new title (a language change) is the window's new name for a screen reader.
+    if (event->type() == QEvent::WindowTitleChange)
+        AnnounceNameChange(window_);
     return false;
 }
 

@@ -1,0 +1,289 @@
+// What assistive technology is told as the user works: the roles and states of the partial-flow buttons
+// and the roughness spin button, the events that make a screen reader ask again (a step, a language
+// change), the names of the close arrows, and where Tab goes from the viscosity box.
+#include "tests/gui/window_fixture.h"
+
+#include "dialogs/load_unit_dialog.h"
+#include "dialogs/orifice_dialog.h"
+#include "i18n/i18n.h"
+#include "platform/accessible.h"
+#include "platform/editable_grid.h"
+#include "platform/glyph_button.h"
+#include "platform/up_down_buttons.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* w)
+{
+    return QAccessible::queryAccessibleInterface(w);
+}
+
+struct Heard {
+    QObject* object;
+    QAccessible::Event type;
+    QAccessible::State changed;
+};
+
+std::vector<Heard>& Events()
+{
+    static std::vector<Heard> events;
+    return events;
+}
+
+void Record(QAccessibleEvent* event)
+{
+    QAccessible::State changed;
+    if (event->type() == QAccessible::StateChanged)
+        changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    Events().push_back({event->object(), event->type(), changed});
+}
+
+bool Invisible(const QAccessible::State& s)
+{
+    return s.invisible;
+}
+
+} // namespace
+
+// Records every accessibility event the program's own controls send, as the platform's bridge receives them
+// (the offscreen platform has no bridge, so Qt itself drops them).
+class AccessibleEventsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        Events().clear();
+        platform::WatchAccessibleEvents(Record);
+    }
+    void TearDown() override
+    {
+        platform::WatchAccessibleEvents({});
+        WindowTest::TearDown();
+    }
+
+    static int count(QObject* object, QAccessible::Event type)
+    {
+        int n = 0;
+        for (const Heard& e : Events())
+            n += e.object == object && e.type == type;
+        return n;
+    }
+    // The text of the last notification shown in `window`, as a screen reader speaks it; empty if none.
+    static QString lastNotification(QWidget* window)
+    {
+        for (auto it = Events().rbegin(); it != Events().rend(); ++it) {
+            if (it->type != QAccessible::ObjectShow)
+                continue;
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(it->object);
+            if (shown && shown->role() == QAccessible::Notification &&
+                static_cast<QWidget*>(it->object)->window() == window)
+                return shown->text(QAccessible::Name);
+        }
+        return {};
+    }
+    // Whether a state change of `object` was told for the state that `which` picks.
+    template <typename Pick>
+    static bool stateChanged(QObject* object, Pick which)
+    {
+        for (const Heard& e : Events()) {
+            if (e.object == object && e.type == QAccessible::StateChanged && which(e.changed))
+                return true;
+        }
+        return false;
+    }
+};
+
+class EnglishAccessibleEventsTest : public AccessibleEventsTest {
+protected:
+    EnglishAccessibleEventsTest()
+    {
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        userLanguage = 0x0409;
+    }
+};
+
+TEST_F(AccessibleEventsTest, PartialFlowButtonsAreRadioButtonsShownOnlyWhileTheBarIsOpen)
+{
+    QAccessibleInterface* whole = Accessible(partialFlowButton("A"));
+    QAccessibleInterface* half = Accessible(partialFlowButton("G"));
+    EXPECT_EQ(whole->role(), QAccessible::RadioButton);
+    EXPECT_EQ(half->role(), QAccessible::RadioButton);
+    EXPECT_EQ(half->text(QAccessible::Name), QStringLiteral("Teil-Förderstrom 1/2"));
+    EXPECT_TRUE(whole->state().checked);
+    EXPECT_FALSE(half->state().checked);
+    // Closed at start: below the window's bottom edge, so no screen reader may find it.
+    EXPECT_TRUE(whole->state().invisible);
+    EXPECT_TRUE(half->state().invisible);
+
+    press("F2");
+    EXPECT_FALSE(half->state().invisible);
+    EXPECT_TRUE(stateChanged(partialFlowButton("G"), Invisible));
+    clickButton(partialFlowButton("G"));
+    EXPECT_TRUE(half->state().checked);
+    EXPECT_FALSE(whole->state().checked); // one of one group
+
+    Events().clear();
+    press("F2"); // closes the bar and takes the whole flow again
+    EXPECT_TRUE(whole->state().checked);
+    EXPECT_TRUE(half->state().invisible);
+    EXPECT_TRUE(stateChanged(partialFlowButton("A"), Invisible));
+}
+
+TEST_F(AccessibleEventsTest, RoughnessSpinButtonHasTheKValueAndTellsEveryStep)
+{
+    QAccessibleInterface* spin = Accessible(roughnessSpin);
+    ASSERT_NE(spin->valueInterface(), nullptr);
+    EXPECT_DOUBLE_EQ(spin->valueInterface()->currentValue().toDouble(), 0.1);
+    EXPECT_EQ(spin->text(QAccessible::Value), QStringLiteral("0,10"));
+    EXPECT_DOUBLE_EQ(spin->valueInterface()->minimumStepSize().toDouble(), 0.01); // two decimals heard
+
+    struct Step {
+        const char* key;
+        double k;
+        const char* name;
+    };
+    const Step steps[] = {{"Up", 0.05, "k-Wert 0,05"},
+                          {"Up", 0.0, "k-Wert 0,00"},
+                          {"Down", 0.05, "k-Wert 0,05"}};
+    clickInto(flowEdit);
+    pressTab();
+    ASSERT_EQ(focused(), roughnessSpin);
+    for (const Step& step : steps) {
+        Events().clear();
+        press(step.key);
+        EXPECT_DOUBLE_EQ(spin->valueInterface()->currentValue().toDouble(), step.k) << step.key;
+        EXPECT_EQ(spin->text(QAccessible::Name), QString::fromUtf8(step.name));
+        EXPECT_EQ(count(roughnessSpin, QAccessible::ValueChanged), 1) << step.key;
+    }
+}
+
+TEST_F(AccessibleEventsTest, CloseArrowsAreNamedForWhatTheyDoAndDescribedByTheirKeys)
+{
+    struct Case {
+        int language;
+        const char* partialFlows;
+        const char* zetaPanel;
+    };
+    const Case cases[] = {
+        {1, "Teil-Ströme schließen, voller Förderstrom", "Zeta + Länge schließen"},
+        {2, "Close fractions, total flow", "Close Zeta + Length"},
+        {3, "Закрыть частичную подачу, полный расход", "Закрыть сопротивление + длину"},
+    };
+    for (const Case& c : cases) {
+        i18n::ApplyLanguage(c.language);
+        EXPECT_EQ(Accessible(closePartialFlowsButton)->text(QAccessible::Name),
+                  QString::fromUtf8(c.partialFlows));
+        EXPECT_EQ(Accessible(closeZetaPanelButton)->text(QAccessible::Name), QString::fromUtf8(c.zetaPanel));
+        // Not the names of the buttons that open their rooms.
+        EXPECT_NE(Accessible(closePartialFlowsButton)->text(QAccessible::Name),
+                  Accessible(openPartialFlowsButton)->text(QAccessible::Name));
+        EXPECT_NE(Accessible(closeZetaPanelButton)->text(QAccessible::Name),
+                  Accessible(openZetaPanelButton)->text(QAccessible::Name));
+    }
+    EXPECT_EQ(Accessible(closePartialFlowsButton)->text(QAccessible::Description), QStringLiteral("F2"));
+    EXPECT_EQ(Accessible(closeZetaPanelButton)->text(QAccessible::Description), QStringLiteral("F3"));
+}
+
+// After a language change a screen reader asks again for every name that changed: the readouts, the spin
+// button, the unit toggle and the window titles, in the main window and in the dialogs (inputs and buttons
+// are renamed with setAccessibleName, which tells it itself).
+TEST_F(EnglishAccessibleEventsTest, ALanguageChangeTellsEveryChangedName)
+{
+    OrificeDialog* orifice = windows->orificeDialog();
+    LoadUnitDialog* loadUnits = windows->loadUnitDialog();
+    QWidget* orificeBore = find<QWidget>(orifice, "STD");
+    QWidget* demand = find<QWidget>(loadUnits, "L_S");
+    Events().clear();
+    i18n::ApplyLanguage(1);
+    ASSERT_EQ(Accessible(velocityReadout)->text(QAccessible::Name), QStringLiteral("Geschwindigk. 1.00 m/s"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{orifice, loadUnits, velocityReadout, headLossReadout,
+                                         roughnessReadout, roughnessSpin, unitToggle, orificeBore, demand})
+        EXPECT_GE(count(w, QAccessible::NameChanged), 1) << w->objectName().toStdString();
+    // The results' description is their hint, which names the copy key in the new language.
+    EXPECT_GE(count(velocityReadout, QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(Accessible(mainWindow)->text(QAccessible::Name), mainWindow->windowTitle());
+}
+
+TEST_F(AccessibleEventsTest, TabFromTheViscosityBoxFollowsTheTabOrder)
+{
+    // Without the loss-coefficient panel Tab goes round to the first box, as from the spin button.
+    press("F8");
+    ASSERT_EQ(focused(), viscosityEdit);
+    pressTab();
+    EXPECT_EQ(focused(), diameterEdit);
+
+    press("F3");
+    press("F8");
+    ASSERT_EQ(focused(), viscosityEdit);
+    pressTab();
+    EXPECT_EQ(focused(), zetaEdit);
+    pressTab();
+    EXPECT_EQ(focused(), lengthEdit);
+    pressTab();
+    EXPECT_EQ(focused(), diameterEdit);
+
+    // The viscosity box stays out of the tab order itself.
+    clickInto(flowEdit);
+    pressTab();
+    EXPECT_EQ(focused(), roughnessSpin);
+    pressTab();
+    EXPECT_EQ(focused(), zetaEdit);
+}
+
+// A count typed into the load-unit grid is heard with what it changed: the fixture's total, the sum and the
+// demand; so is a new number of dwellings. In both languages, with the window's own captions.
+TEST_F(AccessibleEventsTest, LoadUnitGridTellsTotalsAndDemandAsTheyChange)
+{
+    LoadUnitDialog* dialog = windows->loadUnitDialog();
+    auto* grid = find<platform::EditableGrid>(dialog, "StringGrid1");
+    auto* dwellings = find<QLineEdit>(dialog, "Einheiten");
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+    struct Case {
+        int language;
+        const char* count;
+        const char* afterCount;
+        const char* afterDwellings;
+    };
+    const Case cases[] = {
+        {1, "3", "ges. 1,5, Summe 6,25, Wasserbedarf 0,625 l/s 2,25 m³/h", "Wasserbedarf 1,08 l/s 3,9 m³/h"},
+        {2, "0", "tot. 0, Total 4,75, Consumption 0,545 l/s 1,96 m3/h", "Consumption 0,944 l/s 3,4 m3/h"},
+    };
+    for (const Case& c : cases) {
+        i18n::ApplyLanguage(c.language);
+        grid->setCurrentCell(5, 0); // the wash basins, two of them in a flat
+        grid->cellEditor()->setFocus();
+        grid->cellEditor()->selectAll();
+        Events().clear();
+        QTest::keyClicks(grid->cellEditor(), QString::fromLatin1(c.count));
+        EXPECT_EQ(lastNotification(dialog).toStdString(), c.afterCount);
+
+        dwellings->setFocus();
+        dwellings->selectAll();
+        Events().clear();
+        QTest::keyClicks(dwellings, QStringLiteral("3"));
+        EXPECT_EQ(lastNotification(dialog).toStdString(), c.afterDwellings);
+        dwellings->selectAll();
+        QTest::keyClicks(dwellings, QStringLiteral("1"));
+    }
+
+    // An emptied count changes nothing, so nothing is heard.
+    grid->cellEditor()->setFocus();
+    grid->cellEditor()->selectAll();
+    Events().clear();
+    QTest::keyClick(grid->cellEditor(), Qt::Key_Backspace);
+    EXPECT_EQ(lastNotification(dialog), QString());
+    dialog->close();
+}

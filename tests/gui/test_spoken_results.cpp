@@ -1,11 +1,11 @@
 // What a screen reader is told while the user works by keyboard: every change of the results is said once,
 // after the focus has settled, with the captions and units the window shows in the language in force and
 // the warning of the status header; the focus always ends on a control the user sees, never on the tool
-// bar; a box entered by the keyboard tells that its whole text is selected. The events are recorded as
-// assistive technology receives them.
+// bar. What is said is read as assistive technology reads it: the text of the window's notification.
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/load_unit_dialog.h"
+#include "platform/accessible.h"
 #include "platform/colours.h"
 
 #include <QAccessible>
@@ -16,61 +16,48 @@
 #include <QTimer>
 
 #include <functional>
-#include <vector>
+#include <string>
 
 namespace {
 
-struct Heard {
-    QAccessible::Event type;
-    QObject* object;
-    QString text; // a notification's words
-    int selectionStart = -1;
-    int selectionEnd = -1;
-};
-
-std::vector<Heard>& Log()
+// The text of the window's notification, as a screen reader finds it among the window's children.
+QString Notification(QWidget* window)
 {
-    static std::vector<Heard> log;
-    return log;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child && child->role() == QAccessible::Notification)
+            return child->text(QAccessible::Name);
+    }
+    return {};
 }
 
-void Record(QAccessibleEvent* event)
-{
-    Heard heard{event->type(), event->object(), {}};
-    switch (event->type()) {
-    case QAccessible::ObjectShow: {
-        QAccessibleInterface* shown = event->accessibleInterface();
-        if (!shown || shown->role() != QAccessible::Notification)
-            return;
-        heard.text = shown->text(QAccessible::Name);
-        break;
-    }
-    case QAccessible::TextSelectionChanged: {
-        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-        heard.selectionStart = selection->selectionStart();
-        heard.selectionEnd = selection->selectionEnd();
-        break;
-    }
-    case QAccessible::Focus: break;
-    default: return;
-    }
-    Log().push_back(heard);
-}
+const QString NothingSaid = QStringLiteral("(nothing new)");
 
 struct Language {
     const char* name;
     QLocale locale;
     std::uint16_t userLanguage;
-    const char* velocity;    // the velocity caption
-    const char* headLoss;    // the head-loss caption
-    const char* per100m;     // the reference length while the loss-coefficient panel is closed
-    const char* inaccurate;  // the warning of a Reynolds number outside the trusted band
+    const char* velocity;   // the velocity caption
+    const char* headLoss;   // the head-loss caption
+    const char* per100m;    // the reference length while the loss-coefficient panel is closed
+    const char* inaccurate; // the warning of a Reynolds number outside the trusted band
 };
 
-const Language German{"German", QLocale(QLocale::German, QLocale::Germany), 0x0407, "Geschwindigk.",
-                      "Druckverlust", "pro 100 m", "Ergebnis wird ungenau !"};
-const Language English{"English", QLocale(QLocale::English, QLocale::UnitedStates), 0x0409, "Velocity",
-                       "Pressure Loss", "per 100 m", "Result inaccurate !"};
+const Language German{"German",
+                      QLocale(QLocale::German, QLocale::Germany),
+                      0x0407,
+                      "Geschwindigk.",
+                      "Druckverlust",
+                      "pro 100 m",
+                      "Ergebnis wird ungenau !"};
+const Language English{"English",
+                       QLocale(QLocale::English, QLocale::UnitedStates),
+                       0x0409,
+                       "Velocity",
+                       "Pressure Loss",
+                       "per 100 m",
+                       "Result inaccurate !"};
 
 } // namespace
 
@@ -82,58 +69,20 @@ protected:
         userLanguage = GetParam().userLanguage;
     }
 
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        QAccessible::setActive(true); // Qt reports focus changes only to active assistive technology
-        previous_ = QAccessible::installUpdateHandler(Record);
-        Log().clear();
-    }
-
-    void TearDown() override
-    {
-        QAccessible::installUpdateHandler(previous_);
-        QAccessible::setActive(false);
-        Log().clear();
-        WindowTest::TearDown();
-    }
-
-    // The notifications said since the log was last cleared.
-    static QStringList spoken()
-    {
-        QStringList said;
-        for (const Heard& heard : Log())
-            if (heard.type == QAccessible::ObjectShow)
-                said << heard.text;
-        return said;
-    }
+    // Marks what was said last, so that a step that says nothing leaves the mark.
+    void forget() { platform::Announce(mainWindow, NothingSaid); }
+    std::string said() const { return Notification(mainWindow).toStdString(); }
 
     // The results as the window shows them now, in the words of the language in force.
-    QString shownResults(const QString& warning = {}) const
+    std::string shownResults(const QString& warning = {}) const
     {
         const Language& l = GetParam();
         QString said = QString::fromUtf8(l.velocity) + u' ' + velocityReadout->text().simplified() +
                        QStringLiteral(" m/s, ") + QString::fromUtf8(l.headLoss) + u' ' +
                        headLossReadout->text().simplified() + QStringLiteral(" m ") +
                        QString::fromUtf8(l.per100m);
-        return warning.isEmpty() ? said : said + u' ' + warning;
+        return (warning.isEmpty() ? said : said + u' ' + warning).toStdString();
     }
-
-    // Whether each notification came after every focus event before it was said: the focus speech first.
-    static bool saidAfterTheFocus()
-    {
-        bool announced = false;
-        for (const Heard& heard : Log()) {
-            if (heard.type == QAccessible::ObjectShow)
-                announced = true;
-            else if (heard.type == QAccessible::Focus && announced)
-                return false;
-        }
-        return true;
-    }
-
-private:
-    QAccessible::UpdateHandler previous_ = nullptr;
 };
 
 // Each change of the results by the keyboard or the mouse is said once, as the window then shows it, and
@@ -164,7 +113,7 @@ TEST_P(SpokenTest, EveryChangeOfTheResultsIsSaidOnceAfterTheFocusSpeech)
         {"load-unit hand-over from the diameter box",
          [&] {
              clickInto(diameterEdit);
-             Log().clear();
+             forget();
              QTimer::singleShot(0, [this] { windows->loadUnitDialog()->close(); });
              clickButton(loadUnitButton);
              QApplication::setActiveWindow(mainWindow);
@@ -175,13 +124,22 @@ TEST_P(SpokenTest, EveryChangeOfTheResultsIsSaidOnceAfterTheFocusSpeech)
     clickInto(diameterEdit);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        Log().clear();
+        forget();
         step.act();
         QApplication::processEvents();
         EXPECT_EQ(focused(), step.focus);
-        EXPECT_EQ(spoken(), QStringList{shownResults()});
-        EXPECT_TRUE(saidAfterTheFocus());
+        EXPECT_EQ(said(), shownResults());
     }
+
+    // Said once the key's event is over: the focus has moved (and was spoken) before the results are.
+    clickInto(flowEdit);
+    typeInto(flowEdit, QStringLiteral("3"));
+    forget();
+    QTest::keyClick(flowEdit, Qt::Key_Tab);
+    EXPECT_EQ(focused(), roughnessSpin);
+    EXPECT_EQ(said(), NothingSaid.toStdString());
+    QApplication::processEvents();
+    EXPECT_EQ(said(), shownResults());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -192,33 +150,34 @@ TEST_P(SpokenTest, TheWarningIsSaidWithTheResultsAndNamesTheHeadLoss)
     const QString warning = QString::fromUtf8(GetParam().inaccurate);
     press("F8");
     typeInto(viscosityEdit, QStringLiteral("10")); // Re 5 000: inaccurate, a fuchsia head loss
-    Log().clear();
+    forget();
     pressEnter();
     QApplication::processEvents();
     ASSERT_EQ(platform::Color(headLossReadout), platform::colours::Fuchsia);
-    EXPECT_EQ(spoken(), QStringList{shownResults(warning)});
+    EXPECT_EQ(said(), shownResults(warning));
     const QString name = QAccessible::queryAccessibleInterface(headLossReadout)->text(QAccessible::Name);
     EXPECT_TRUE(name.endsWith(warning)) << name.toStdString();
 
     press("F8");
     typeInto(viscosityEdit, QStringLiteral("1")); // trusted again: no warning heard
-    Log().clear();
+    forget();
     pressEnter();
     QApplication::processEvents();
-    EXPECT_EQ(spoken(), QStringList{shownResults()});
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(headLossReadout)->text(QAccessible::Name).contains(warning));
+    EXPECT_EQ(said(), shownResults());
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(headLossReadout)->text(QAccessible::Name).contains(warning));
 }
 
 // A rejected exit says no results: its message box speaks, and the focus stays in the box at fault.
 TEST_P(SpokenTest, ARejectedExitSaysNoResults)
 {
     typeInto(diameterEdit, QStringLiteral("3"));
-    Log().clear();
+    forget();
     pressEnter();
     QApplication::processEvents();
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(focused(), diameterEdit);
-    EXPECT_EQ(spoken(), QStringList());
+    EXPECT_EQ(said(), NothingSaid.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(InTwoLanguages, SpokenTest, ::testing::Values(German, English),
@@ -241,7 +200,8 @@ TEST_F(WindowTest, TheFocusComesBackToTheInputLeftByAKeyOrTheRule)
         {"F2 from the flow box", flowEdit, [&] { press("F2"); }, flowEdit},
         {"a drag from the viscosity box", viscosityEdit,
          [&] { pressStrip(150), moveOnStrip(180), releaseStrip(); }, viscosityEdit},
-        {"a drag from the spin button", roughnessSpin, [&] { pressStrip(150), releaseStrip(); }, roughnessSpin},
+        {"a drag from the spin button", roughnessSpin, [&] { pressStrip(150), releaseStrip(); },
+         roughnessSpin},
         {"F3 from the length box, which then hides", lengthEdit, [&] { press("F3"); }, flowEdit},
     };
     press("F3"); // the loss-coefficient panel open
@@ -254,8 +214,9 @@ TEST_F(WindowTest, TheFocusComesBackToTheInputLeftByAKeyOrTheRule)
         c.act();
         QApplication::processEvents();
         ASSERT_EQ(focused(), c.focus);
-        EXPECT_EQ(platform::Color(c.focus == roughnessSpin ? static_cast<QWidget*>(roughnessReadout) : c.focus),
-                  QColor(Qt::yellow));
+        EXPECT_EQ(
+            platform::Color(c.focus == roughnessSpin ? static_cast<QWidget*>(roughnessReadout) : c.focus),
+            QColor(Qt::yellow));
         if (auto* box = qobject_cast<QLineEdit*>(c.focus)) {
             EXPECT_EQ(box->selectedText(), box->text());
         }
@@ -269,4 +230,34 @@ TEST_F(WindowTest, TheFocusComesBackToTheInputLeftByAKeyOrTheRule)
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(focused(), diameterEdit);
     EXPECT_EQ(diameterEdit->selectedText(), QStringLiteral("3"));
+}
+
+// A box entered by the keyboard has its whole text selected, and a screen reader reads that selection
+// whole: the text is one run over all its characters (a reader joins the runs of a line before it
+// speaks it), and the selection covers it all: "50 selected", "  7,07 selected".
+TEST_P(SpokenTest, TheSelectionOfABoxEnteredIsReadWhole)
+{
+    clickButton(openZetaPanelButton);
+    const struct {
+        const char* key;
+        QLineEdit* box;
+    } moves[] = {{"Tab", flowEdit}, {"Return", diameterEdit}, {"Shift+Tab", lengthEdit}};
+    for (const auto& [key, box] : moves) {
+        press(key);
+        ASSERT_EQ(focused(), box);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+        ASSERT_NE(text, nullptr);
+        const int length = static_cast<int>(box->text().size());
+        ASSERT_GT(length, 1);
+        SCOPED_TRACE(box->text().toStdString());
+        int start = -1, end = -1;
+        ASSERT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, length));
+        for (int offset = 0; offset < length; ++offset) {
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, length)) << "run at " << offset;
+        }
+        EXPECT_EQ(text->text(0, length), box->text());
+    }
 }

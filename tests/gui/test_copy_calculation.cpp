@@ -163,7 +163,7 @@ TEST_F(CopyCalculationTest, TheKeyActsWhereverTheFocusIs)
         {"roughness spin button", [&] { clickInto(flowEdit), pressTab(); }, roughnessSpin},
         {"zeta box", [&] { clickInto(zetaEdit); }, zetaEdit},
         {"length box", [&] { clickInto(lengthEdit); }, lengthEdit},
-        {"tool bar", [&] { toolBar->setFocus(Qt::OtherFocusReason); }, toolBar}, // given it by the program
+        {"unit toggle", [&] { press("F7"), press("F7"); }, unitToggle}, // the unit there and back
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);

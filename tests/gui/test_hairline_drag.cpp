@@ -250,10 +250,11 @@ TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumber
         const char* what;
         float diameter, viscosity;
     } cases[] = {{"zero diameter", 0, 1}, {"zero viscosity", 50, 0}};
-    toolBar->setFocus(Qt::OtherFocusReason); // no input exit re-reads the boxes at the mouse down
-    QApplication::processEvents();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // No input exit re-reads the boxes at the mouse down (after a drag the focus is in the flow box).
+        toolBar->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
         hydraulics::FlowState state = mainWindow->flowState();
         state.diameter = c.diameter;
         state.viscosity = c.viscosity;

@@ -232,14 +232,14 @@ TEST_F(InputTest, UnitToggleShowsTheFlowInLitresPerSecond)
               std::make_pair(QColor(128, 128, 128), QColor(0, 255, 255))); // sunken
     EXPECT_EQ(unitToggle->text(), QStringLiteral("l/s"));
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,96"));
-    EXPECT_EQ(focused(), static_cast<QWidget*>(flowEdit)); // back in the box left, entered again
-    clickInto(unitToggle); // leaves the flow box again: its exit reads 1,96 l/s
+    EXPECT_EQ(focused(), static_cast<QWidget*>(unitToggle)); // the focus rests, visible, on the toggle
+    clickInto(unitToggle);
     EXPECT_EQ(mainWindow->flowUnit(), M3h);
     EXPECT_FALSE(unitToggle->isChecked());
     EXPECT_EQ(EdgeAndGround(unitToggle),
               std::make_pair(QColor(Qt::white), toolBar->palette().color(QPalette::Button)));
     EXPECT_EQ(unitToggle->text(), QStringLiteral("m³/h"));
-    EXPECT_EQ(flowEdit->text(), QStringLiteral("  7,06"));
+    EXPECT_EQ(flowEdit->text(), QStringLiteral("  7,07"));
 }
 
 TEST_F(InputTest, PastedTextThatIsNoNumberShowsTheConversionError)

@@ -93,17 +93,20 @@ TEST_P(SpokenTest, EveryChangeOfTheResultsIsSaidOnceAfterTheFocusSpeech)
         const char* what;
         std::function<void()> act;
         QWidget* focus;
+        bool changes = true; // whether the results change, and so are said
     };
     const Step steps[] = {
         {"diameter 40, Enter", [&] { typeInto(diameterEdit, QStringLiteral("40")), pressEnter(); }, flowEdit},
         {"flow 2, Tab", [&] { typeInto(flowEdit, QStringLiteral("2")), pressTab(); }, roughnessSpin},
         {"roughness up, Shift+Tab", [&] { press("Up"), press("Shift+Tab"); }, flowEdit},
-        {"unit toggle F7", [&] { press("F7"); }, flowEdit},
-        {"bar opened with F2", [&] { press("F2"); }, flowEdit},
-        {"a half with Alt+3", [&] { press("Alt+3"); }, flowEdit},
-        {"bar closed with F2", [&] { press("F2"); }, flowEdit},
-        {"a drag",
+        {"unit toggle F7", [&] { press("F7"); }, unitToggle},
+        {"bar opened with F2, no input left", [&] { press("F2"); }, unitToggle, false},
+        {"a half with Alt+3", [&] { press("Alt+3"); }, unitToggle},
+        {"bar closed with F2", [&] { press("F2"); }, unitToggle},
+        {"a drag from the flow box",
          [&] {
+             clickInto(flowEdit);
+             forget();
              pressStrip(200);
              for (int x : {220, 240, 260})
                  moveOnStrip(x);
@@ -128,7 +131,7 @@ TEST_P(SpokenTest, EveryChangeOfTheResultsIsSaidOnceAfterTheFocusSpeech)
         step.act();
         QApplication::processEvents();
         EXPECT_EQ(focused(), step.focus);
-        EXPECT_EQ(said(), shownResults());
+        EXPECT_EQ(said(), step.changes ? shownResults() : NothingSaid.toStdString());
     }
 
     // Said once the key's event is over: the focus has moved (and was spoken) before the results are.
@@ -185,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(InTwoLanguages, SpokenTest, ::testing::Values(German, E
 
 // A key or button that leaves an input runs its exit and then gives the focus back to a control the user
 // sees: the box left, entered again (its yellow mark) with its whole text selected and no second exit; the
-// flow box when the box left has gone. A rejected exit keeps the focus in the box at fault.
+// flow box when the box left has gone; the unit toggle after F7. A rejected exit keeps the focus in the box
+// at fault.
 TEST_F(WindowTest, TheFocusComesBackToTheInputLeftByAKeyOrTheRule)
 {
     struct Case {
@@ -195,8 +199,8 @@ TEST_F(WindowTest, TheFocusComesBackToTheInputLeftByAKeyOrTheRule)
         QWidget* focus;
     };
     const Case cases[] = {
-        {"F7 from the diameter box", diameterEdit, [&] { press("F7"); }, diameterEdit},
-        {"F7 back from the flow box", flowEdit, [&] { press("F7"); }, flowEdit},
+        {"F7 from the diameter box", diameterEdit, [&] { press("F7"); }, unitToggle},
+        {"F7 back from the flow box", flowEdit, [&] { press("F7"); }, unitToggle},
         {"F2 from the flow box", flowEdit, [&] { press("F2"); }, flowEdit},
         {"a drag from the viscosity box", viscosityEdit,
          [&] { pressStrip(150), moveOnStrip(180), releaseStrip(); }, viscosityEdit},
@@ -214,6 +218,10 @@ TEST_F(WindowTest, TheFocusComesBackToTheInputLeftByAKeyOrTheRule)
         c.act();
         QApplication::processEvents();
         ASSERT_EQ(focused(), c.focus);
+        if (c.focus == unitToggle) { // the box left was accepted and lost its mark
+            EXPECT_EQ(platform::Color(c.from), QColor(Qt::white));
+            continue;
+        }
         EXPECT_EQ(
             platform::Color(c.focus == roughnessSpin ? static_cast<QWidget*>(roughnessReadout) : c.focus),
             QColor(Qt::yellow));

@@ -166,6 +166,7 @@ void MainWindow::connectHandlers()
     connect(ui_.roughnessSpin, &platform::UpDownButtons::downClicked, this,
             guard([this] { rougherRoughness(); }));
     connect(ui_.slideRule, &scale::SlideRuleWidget::dragStarted, this, guard([this] { startDrag(); }));
+    connect(ui_.slideRule, &scale::SlideRuleWidget::dragEnded, this, guard([this] { endDrag(); }));
     connect(ui_.slideRule, &scale::SlideRuleWidget::velocityDragged, this, [this](float velocity, int x) {
         platform::Guarded([this, velocity, x] { dragTo(velocity, x); });
     });
@@ -357,10 +358,11 @@ void MainWindow::writeTexts()
     // calculation (heard as its description too).
     using Kind = platform::AccessibleKind;
     platform::Describe(ui_.velocityReadout, {Kind::Readout, ui_.velocityLabel, nullptr, {ui_.velocityUnit}});
-    // "per 100 m" while it is shown.
-    platform::Describe(
-        ui_.headLossReadout,
-        {Kind::Readout, ui_.headLossLabel, nullptr, {ui_.headLossUnit, ui_.referenceLengthLabel}});
+    // "per 100 m" while it is shown, and the warning its red or fuchsia ground shows.
+    platform::Describe(ui_.headLossReadout, {Kind::Readout,
+                                             ui_.headLossLabel,
+                                             nullptr,
+                                             {ui_.headLossUnit, ui_.referenceLengthLabel, ui_.statusHeader}});
     platform::Describe(ui_.roughnessReadout, {Kind::Readout, ui_.roughnessLabel});
     platform::Describe(ui_.roughnessSpin, {Kind::SpinButton, ui_.roughnessLabel, ui_.roughnessReadout});
     platform::Describe(ui_.unitToggle, {Kind::Button, ui_.flowLabel});

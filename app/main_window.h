@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -171,6 +172,18 @@ private:
     void showReynoldsWarning(std::optional<double> reynolds);
     void startDrag();
     void dragTo(float velocity, int x);
+    void endDrag();
+
+    // A key or button that leaves the input in progress gives the focus to the tool bar (the exit runs)
+    // and then back to a control the user sees: the control left, or the flow box when it is gone or
+    // there was none. A rejected exit has put the focus into the box at fault; it stays there.
+    QWidget* leaveInputInProgress();
+    void returnFocus(QWidget* left);
+
+    // The new results spoken once the event that changed them is over, after the focus speech: velocity
+    // and head loss with captions and units, and the warning when there is one.
+    void announceResults();
+    QString resultsText() const;
 
     platform::FixedSizeWindow* fixedSize_;
     Ui ui_;
@@ -180,4 +193,6 @@ private:
     int fullHeight_ = 0;
     platform::FocusTracker* focus_ = nullptr;
     DialogSource dialogs_;
+    QPointer<QWidget> leftByDrag_; // the control the focus returns to when the drag ends
+    bool resultsPending_ = false;
 };

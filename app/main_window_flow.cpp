@@ -8,6 +8,7 @@
 #include "app/partial_flows.h"
 #include "i18n/i18n.h"
 #include "i18n/tags.h"
+#include "platform/accessible.h"
 #include "platform/colours.h"
 #include "platform/glyph_button.h"
 #include "platform/line_frame.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -109,7 +111,14 @@ void MainWindow::showReynoldsWarning(std::optional<double> reynolds)
 void MainWindow::startDrag()
 {
     ui_.partialFlowBar->pressWhole();
-    ui_.toolBar->setFocus(Qt::OtherFocusReason); // an input in progress is left, and its exit runs, first
+    leftByDrag_ = leaveInputInProgress(); // its exit runs first; the focus comes back when the drag ends
+}
+
+void MainWindow::endDrag()
+{
+    returnFocus(leftByDrag_);
+    leftByDrag_ = nullptr;
+    announceResults();
 }
 
 // A velocity chosen on the rule becomes the flow, and the full flow, of the state in force.
@@ -134,7 +143,7 @@ void MainWindow::openPartialFlows()
     setWindowHeight(fullHeight_);
     ui_.openPartialFlowsButton->setEnabled(false);
     ui_.partialFlowBar->setClosable(true);
-    ui_.toolBar->setFocus(Qt::OtherFocusReason);
+    returnFocus(leaveInputInProgress());
 }
 
 // A fraction chosen on the bar: the whole flow's 1/1 gives the full flow itself.
@@ -152,6 +161,7 @@ void MainWindow::takePartialFlow(int numerator, int denominator)
     flowState_.flow = flow;
     if (updateFromFlow())
         writeReadouts();
+    announceResults();
 }
 
 void MainWindow::closePartialFlows()
@@ -174,9 +184,37 @@ void MainWindow::closeZetaPanel()
 {
     ui_.zetaPanel->resetValues();
     // A rejected exit has put the focus into the box at fault; it stays there for the user to mend it.
+    QWidget* left = nullptr;
     if (leaveInput(ui_.lengthEdit))
-        ui_.toolBar->setFocus(Qt::OtherFocusReason);
+        left = leaveInputInProgress();
     ui_.openZetaPanelButton->setEnabled(true);
     ui_.zetaPanel->hide();
     ui_.referenceLengthLabel->show();
+    if (left)
+        returnFocus(left); // the panel's boxes are gone: then the flow box
+}
+
+// Said after the event that changed the results, so that the focus speech (the box entered) comes first
+// and does not cut it short; several changes in one event are said once, as they end. An exit at the
+// start of a drag says nothing: the drag's results follow when it ends.
+void MainWindow::announceResults()
+{
+    if (std::exchange(resultsPending_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            resultsPending_ = false;
+            if (!dragging()) // a drag says its results when it ends
+                platform::Announce(this, resultsText());
+        },
+        Qt::QueuedConnection);
+}
+
+// "Geschwindigk. 0,44 m/s, Druckverlust 1,0 m pro 100 m", then the warning of the status header.
+QString MainWindow::resultsText() const
+{
+    QStringList parts{platform::DescribedName(ui_.velocityReadout),
+                      platform::DescribedName(ui_.headLossReadout)};
+    return parts.join(QStringLiteral(", "));
 }

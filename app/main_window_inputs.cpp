@@ -125,7 +125,25 @@ bool MainWindow::leaveInput(QWidget* sender)
     writeReadouts();
     ui_.partialFlowBar->pressWhole();
     flowState_.fullFlow = flowState_.flow;
+    announceResults();
     return true;
+}
+
+QWidget* MainWindow::leaveInputInProgress()
+{
+    QWidget* left = focusWidget();
+    ui_.toolBar->setFocus(Qt::OtherFocusReason); // an input in progress is left, and its exit runs
+    return left;
+}
+
+void MainWindow::returnFocus(QWidget* left)
+{
+    if (focusWidget() != ui_.toolBar)
+        return; // a rejected exit holds the focus in the box at fault
+    const bool seen =
+        left && left != ui_.toolBar && left->window() == this && left->isVisible() && left->isEnabled();
+    // Back into the control left: entered again (its mark), its text selected, and no exit on the way.
+    (seen ? left : ui_.flowEdit)->setFocus(Qt::OtherFocusReason);
 }
 
 // Takes the velocity of the flow and moves the hairline there; returns whether it did. The readouts are
@@ -156,8 +174,7 @@ void MainWindow::smootherRoughness()
 
 void MainWindow::toggleFlowUnit()
 {
-    ui_.toolBar->setFocus(
-        Qt::OtherFocusReason); // an input in progress is left first, in the unit still in force
+    leaveInputInProgress(); // its exit reads the flow box in the unit still in force
     if (flowUnit_ == hydraulics::FlowUnit::CubicMetresPerHour) {
         flowUnit_ = hydraulics::FlowUnit::LitresPerSecond;
         platform::SetTag(ui_.unitToggle, Tag::FlowUnitLitres);
@@ -173,4 +190,9 @@ void MainWindow::toggleFlowUnit()
     // when the readouts above have just rewritten it.
     if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && box->hasFocus())
         box->selectAll();
+    // The focus rests on the toggle, heard with its new unit: a second F7 then changes the unit back without
+    // reading the flow box in the other unit, so the flow shown comes back as it was.
+    if (focusWidget() == ui_.toolBar)
+        ui_.unitToggle->setFocus(Qt::OtherFocusReason);
+    announceResults();
 }

@@ -6,11 +6,14 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QSet>
+#include <QStyle>
 
 #include <cmath>
 
@@ -281,7 +284,140 @@ QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+// An edit box as a screen reader reads it: Qt's line edit interface, but with the whole text as one run.
+class BoxInterface : public QAccessibleWidget,
+                     public QAccessibleTextInterface,
+                     public QAccessibleEditableTextInterface {
+public:
+    explicit BoxInterface(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value && !box()->isReadOnly())
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The text interface.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !box()->hasSelectedText())
+            return;
+        *start = box()->selectionStart();
+        *end = *start + static_cast<int>(box()->selectedText().size());
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+
+    // Where a character stands on the screen, from the text's width in the box's font and alignment.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = box()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics(box()->font());
+        const QRect room = box()->contentsRect().adjusted(2, 0, -2, 0);
+        const int width = metrics.horizontalAdvance(text);
+        const Qt::Alignment align = QStyle::visualAlignment(box()->layoutDirection(), box()->alignment());
+        int left = room.left();
+        if (align & Qt::AlignRight)
+            left = room.right() + 1 - width;
+        else if (align & Qt::AlignHCenter)
+            left = room.left() + (room.width() - width) / 2;
+        const int x = left + metrics.horizontalAdvance(text.left(offset));
+        const QRect local(x, room.top() + (room.height() - metrics.height()) / 2,
+                          metrics.horizontalAdvance(text.at(offset)), metrics.height());
+        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int end) override { box()->setCursorPosition(end); }
+
+    // One run over the whole text, without attributes.
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // The editable text interface.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        if (!box()->isReadOnly())
+            box()->setText(box()->text().replace(start, end - start, text));
+    }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+QSet<const QObject*>& Boxes()
+{
+    static QSet<const QObject*> boxes;
+    return boxes;
+}
+
+QAccessibleInterface* BoxFactory(const QString&, QObject* object)
+{
+    return Boxes().contains(object) ? new BoxInterface(static_cast<QLineEdit*>(object)) : nullptr;
+}
+
 } // namespace
+
+void HearTextWhole(QLineEdit* box)
+{
+    QAccessible::installFactory(BoxFactory); // once: the same factory is not installed twice
+    Boxes().insert(box);
+    QObject::connect(box, &QObject::destroyed, [box] { Boxes().remove(box); });
+    // An interface made before, while the box was built, is dropped so that the next query makes this one.
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(box);
+    if (cached && !dynamic_cast<BoxInterface*>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
 
 void Describe(QWidget* widget, const AccessibleParts& parts)
 {

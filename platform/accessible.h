@@ -14,6 +14,7 @@
 
 class QAccessibleEvent;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace platform {
@@ -58,6 +59,12 @@ void NameInputs(const QList<CaptionedInput>& inputs);
 // Names every button of `window` itself (not of a window inside it) by its caption without the '&', or by
 // its hint when it shows a picture only; a button with neither keeps its name.
 void NameButtonsByCaptionOrHint(QWidget* window);
+
+// Gives the edit box `box` the text interface a screen reader reads it by: its text is one run without
+// attributes. Qt's own interface reports an empty run at each offset, and a screen reader that joins the
+// runs of a line (Orca, to find the line's language) then reads it one character short: "5 selected" for
+// a selected "50". Call it before the box is first heard, i.e. when it is made.
+void HearTextWhole(QLineEdit* box);
 
 // Tells assistive technology that the name of `widget` has changed.
 void AnnounceNameChange(QWidget* widget);

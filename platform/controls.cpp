@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/accessible.h"
+
 #include "platform/glyph_button.h"
 #include "platform/line_frame.h"
 #include "platform/number_readout.h"
@@ -41,6 +43,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int tag, const QRect& rect)
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& rect, const QString& text)
 {
     auto* edit = new QLineEdit(text, parent);
+    HearTextWhole(edit);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(rect);
     edit->setFocusPolicy(Qt::StrongFocus);

@@ -4,6 +4,8 @@
 #include "platform/line_frame.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace platform {
 
@@ -43,6 +45,13 @@ void ToggleButton::paintEvent(QPaintEvent*)
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(rect(), Qt::AlignCenter, text());
+    }
+    if (hasFocus()) { // given by the program after the click: the focus stays visible here
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        focus.backgroundColor = isChecked() ? checkedColor_ : palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }
 

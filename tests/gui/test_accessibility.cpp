@@ -88,8 +88,9 @@ TEST_F(AccessibilityTest, ReadoutsAreHeardWithCaptionValueAndUnit)
 
     enterFlow(QStringLiteral("1"));
     EXPECT_EQ(Name(velocityReadout), QStringLiteral("Geschwindigk. 0,14 m/s"));
+    // Re 7 000: the head loss's fuchsia ground is heard as its warning.
     EXPECT_EQ(Name(headLossReadout), QStringLiteral("Druckverlust ") + headLossReadout->text().simplified() +
-                                         QStringLiteral(" m pro 100 m"));
+                                         QStringLiteral(" m pro 100 m Ergebnis wird ungenau !"));
 }
 
 TEST_F(EnglishAccessibilityTest, ReadoutsAreHeardInTheLanguageInForce)

@@ -163,7 +163,7 @@ TEST_F(CopyCalculationTest, TheKeyActsWhereverTheFocusIs)
         {"roughness spin button", [&] { clickInto(flowEdit), pressTab(); }, roughnessSpin},
         {"zeta box", [&] { clickInto(zetaEdit); }, zetaEdit},
         {"length box", [&] { clickInto(lengthEdit); }, lengthEdit},
-        {"tool bar", [&] { press("F7"), press("F7"); }, toolBar}, // the unit there and back
+        {"unit toggle", [&] { press("F7"), press("F7"); }, unitToggle}, // the unit there and back
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);

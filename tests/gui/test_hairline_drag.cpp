@@ -107,7 +107,7 @@ TEST_F(WindowTest, DragWithTheMouseOnTheThumbStrip)
     EXPECT_EQ(mainWindow->hairlineX(), 510);
     EXPECT_FALSE(mainWindow->dragging());
     EXPECT_EQ(velocityReadout->text(), QStringLiteral("  10,00 "));
-    EXPECT_EQ(focused(), toolBar);
+    EXPECT_EQ(focused(), diameterEdit); // back in the box the drag left
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
     thumbStrip->repaint(); // the screen shows the canvas
     EXPECT_EQ(thumbStrip->grab().toImage().pixelColor(510, 12), QColor(0, 0, 128));
@@ -154,7 +154,7 @@ TEST_F(WindowTest, ClickWithoutMoveOnlyPressesAAndTakesTheFocus)
 
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
     EXPECT_FALSE(partialFlowButton("B")->isChecked());
-    EXPECT_EQ(focused(), toolBar);
+    EXPECT_EQ(focused(), flowEdit); // no input was left: the flow box, entered without an exit
     EXPECT_EQ(mainWindow->flowState().velocity, state.velocity);
     EXPECT_EQ(mainWindow->flowState().flow, state.flow);
     EXPECT_EQ(mainWindow->flowState().fullFlow, state.fullFlow);
@@ -250,10 +250,11 @@ TEST_F(WindowTest, StateWithoutDiameterOrViscosityNeitherCrashesNorShowsNoNumber
         const char* what;
         float diameter, viscosity;
     } cases[] = {{"zero diameter", 0, 1}, {"zero viscosity", 50, 0}};
-    toolBar->setFocus(Qt::OtherFocusReason); // no input exit re-reads the boxes at the mouse down
-    QApplication::processEvents();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // No input exit re-reads the boxes at the mouse down (after a drag the focus is in the flow box).
+        toolBar->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
         hydraulics::FlowState state = mainWindow->flowState();
         state.diameter = c.diameter;
         state.viscosity = c.viscosity;

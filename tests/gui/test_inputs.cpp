@@ -249,7 +249,7 @@ TEST_F(InputTest, UnitToggleShowsTheFlowInLitresPerSecond)
               std::make_pair(QColor(128, 128, 128), QColor(0, 255, 255))); // sunken
     EXPECT_EQ(unitToggle->text(), QStringLiteral("l/s"));
     EXPECT_EQ(flowEdit->text(), QStringLiteral("  1,96"));
-    EXPECT_EQ(focused(), static_cast<QWidget*>(toolBar));
+    EXPECT_EQ(focused(), static_cast<QWidget*>(unitToggle)); // the focus rests, visible, on the toggle
     clickInto(unitToggle);
     EXPECT_EQ(mainWindow->flowUnit(), M3h);
     EXPECT_FALSE(unitToggle->isChecked());

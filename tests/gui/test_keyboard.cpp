@@ -77,7 +77,7 @@ TEST_F(KeyboardTest, AKeyActsLikeTheClickOnItsButton)
     clickInto(flowEdit);
     typeInto(flowEdit, QStringLiteral("12"));
     press("F2");
-    EXPECT_EQ(focused(), toolBar);
+    EXPECT_EQ(focused(), flowEdit); // back in the box left, after its exit
     EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 12.0f);
 
     // The unit toggle: the flow typed is read in the unit still in force, then shown in the new one.

@@ -26,8 +26,8 @@ TEST_F(PartialFlowTest, BarOpensBelowTheScalesWithTheHeaderAtTheBottom)
     EXPECT_EQ(statusHeader->geometry().top(), 232 - 17);
     EXPECT_FALSE(openPartialFlowsButton->isEnabled());
     EXPECT_TRUE(closePartialFlowsButton->isEnabled());
-    EXPECT_EQ(focused(), static_cast<QWidget*>(toolBar));
-    EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 7.07f); // the exit of ED ran and took EQ's flow
+    EXPECT_EQ(focused(), static_cast<QWidget*>(diameterEdit)); // back in the box left
+    EXPECT_FLOAT_EQ(mainWindow->flowState().fullFlow, 7.07f);  // the exit of ED ran and took EQ's flow
 }
 
 TEST_F(PartialFlowTest, EachButtonSetsItsFractionOfTheFullFlow)

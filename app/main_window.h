@@ -171,6 +171,8 @@ private:
     void showReynoldsWarning(std::optional<double> reynolds);
     void startDrag();
     void dragTo(float velocity, int x);
+    void stepRule(float velocity, int x);
+    void writeRuleReading();
 
     platform::FixedSizeWindow* fixedSize_;
     Ui ui_;

@@ -64,6 +64,10 @@ inline constexpr int CalculationCopied = 61;
 inline constexpr int RoughnessClass = 62;
 inline constexpr int OverLength = 63;
 
+// Offset of the slide rule's hint: the keys that move its hairline once it has the focus (its own key
+// follows).
+inline constexpr int SlideRuleKeysHint = 64;
+
 // Ids outside the language blocks: the number of languages, language n's English name at
 // LanguageNames + n and its font character set at Charsets + n.
 inline constexpr int LanguageCount = 1000;

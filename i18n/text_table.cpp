@@ -68,6 +68,10 @@ constexpr Row kRows[] = {
     {61, {"Berechnung kopiert", "Calculation copied", "Расчет скопирован"}},
     {62, {"Rauigkeitsklasse", "Roughness class", "Класс шероховатости"}},
     {63, {"auf", "over", "на"}},
+    // The slide rule's hint.
+    {64,
+     {"Läuferstrich verschieben: Pfeiltasten, Bild auf/ab, Pos1/Ende",
+      "Move the hairline: arrow keys, Page Up/Down, Home/End", "Перемещение визира: стрелки, Page Up/Down, Home/End"}},
     // Warnings of the flow model in the status header.
     {90, {" Ergebnis wird ungenau ! ", " Result inaccurate ! ", " Приблизительный результат! "}},
     {91,

@@ -145,11 +145,13 @@ void MainWindow::dragTo(float velocity, int x)
 }
 
 // A key on the rule is a drag to its column: it presses the whole flow's button as a drag's start does, but
-// leaves the focus on the rule.
+// leaves the focus on the rule. A screen reader hears the new value from the rule, and then the whole
+// reading as a notification: Qt tells it of a new name with no text it can speak.
 void MainWindow::stepRule(float velocity, int x)
 {
     ui_.partialFlowBar->pressWhole();
     dragTo(velocity, x);
+    platform::Announce(this, ui_.slideRule->reading().name);
 }
 
 void MainWindow::openPartialFlows()

@@ -386,8 +386,8 @@ void MainWindow::writeTexts()
     for (const platform::KeyCommand& k : keys) {
         if (k.control != ui_.slideRule)
             continue;
-        ui_.slideRule->setToolTip(platform::HintWithKey(
-            i18n::LoadText(i18n::LanguageBase() + TextId::SlideRuleKeysHint), k.key));
+        ui_.slideRule->setToolTip(
+            platform::HintWithKey(i18n::LoadText(i18n::LanguageBase() + TextId::SlideRuleKeysHint), k.key));
         ui_.slideRule->setAccessibleDescription(platform::KeyText(k.key));
     }
     writeRuleReading();

@@ -71,7 +71,8 @@ constexpr Row kRows[] = {
     // The slide rule's hint.
     {64,
      {"Läuferstrich verschieben: Pfeiltasten, Bild auf/ab, Pos1/Ende",
-      "Move the hairline: arrow keys, Page Up/Down, Home/End", "Перемещение визира: стрелки, Page Up/Down, Home/End"}},
+      "Move the hairline: arrow keys, Page Up/Down, Home/End",
+      "Перемещение визира: стрелки, Page Up/Down, Home/End"}},
     // Warnings of the flow model in the status header.
     {90, {" Ergebnis wird ungenau ! ", " Result inaccurate ! ", " Приблизительный результат! "}},
     {91,

@@ -126,7 +126,10 @@ public:
         if (number)
             rule()->stepToVelocity(velocity);
     }
-    QVariant maximumValue() const override { return VelocityFromX(rule()->lastColumn(), rule()->decadeWidth()); }
+    QVariant maximumValue() const override
+    {
+        return VelocityFromX(rule()->lastColumn(), rule()->decadeWidth());
+    }
     QVariant minimumValue() const override { return VelocityFromX(FirstColumn, rule()->decadeWidth()); }
     // The readout's last digit: one column is a factor of about 1.0093, finer than the readout shows.
     QVariant minimumStepSize() const override { return 0.01; }

@@ -43,9 +43,9 @@ public:
     // readouts and of their language; a new velocity is announced as a value change, a new name as a
     // name change.
     struct Reading {
-        double velocity = 0;  // m/s
-        QString valueText;    // the velocity as shown, with its unit: "1,01 m/s"
-        QString name;         // "Geschwindigk. 1,01 m/s, Förderstrom 7,14 m³/h, Druckverlust 3,3 m pro 100 m"
+        double velocity = 0; // m/s
+        QString valueText;   // the velocity as shown, with its unit: "1,01 m/s"
+        QString name; // "Geschwindigk. 1,01 m/s, Förderstrom 7,14 m³/h, Druckverlust 3,3 m pro 100 m"
     };
     void setReading(const Reading& reading);
     const Reading& reading() const { return reading_; }

@@ -50,8 +50,9 @@ struct Shown {
 std::ostream& operator<<(std::ostream& os, const Shown& s)
 {
     return os << "x " << s.hairlineX << ", v " << s.state.velocity << ", Q " << s.state.flow << ", full "
-              << s.state.fullFlow << ", EQ '" << s.flow.toStdString() << "', Lbv '" << s.velocity.toStdString()
-              << "', LbDh '" << s.headLoss.toStdString() << "', A down " << s.wholeFlowDown;
+              << s.state.fullFlow << ", EQ '" << s.flow.toStdString() << "', Lbv '"
+              << s.velocity.toStdString() << "', LbDh '" << s.headLoss.toStdString() << "', A down "
+              << s.wholeFlowDown;
 }
 
 } // namespace
@@ -251,7 +252,8 @@ TEST_F(RuleKeysTest, TheHintNamesTheKeysInTheLanguageInForce)
     EXPECT_EQ(slideRule->toolTip(),
               QStringLiteral("Läuferstrich verschieben: Pfeiltasten, Bild auf/ab, Pos1/Ende (F9)"));
     i18n::ApplyLanguage(2);
-    EXPECT_EQ(slideRule->toolTip(), QStringLiteral("Move the hairline: arrow keys, Page Up/Down, Home/End (F9)"));
+    EXPECT_EQ(slideRule->toolTip(),
+              QStringLiteral("Move the hairline: arrow keys, Page Up/Down, Home/End (F9)"));
 }
 
 TEST_F(RuleKeysTest, AScreenReaderHearsASliderWhoseValueIsTheVelocity)

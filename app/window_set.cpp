@@ -6,6 +6,7 @@
 #include "dialogs/orifice_dialog.h"
 #include "i18n/i18n.h"
 #include "platform/fonts.h"
+#include "platform/selection_colours.h"
 
 #include <QApplication>
 
@@ -52,6 +53,7 @@ std::unique_ptr<WindowSet> CreateWindowSet()
     // The application title; not a display name, which the window system would append to every title.
     QApplication::setApplicationName(QStringLiteral("Brisvane"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(platform::WithReadableSelection(QApplication::palette()));
     platform::LoadFonts();
     auto set = std::make_unique<WindowSet>();
     i18n::SelectAutomaticLanguage();

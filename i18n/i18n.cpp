@@ -94,7 +94,7 @@ int FontCharset(const QWidget* widget)
 
 void SelectAutomaticLanguage()
 {
-    const int primary = platform::UserDefaultLangID() & 0x3FF;
+    const int primary = platform::UserLanguageId() & 0x3FF;
     QString wanted = QStringLiteral("German");
     if (primary == 9)
         wanted = QStringLiteral("English");

@@ -18,7 +18,7 @@ constexpr int kLanguageBlockSize = 1000;
 
 struct Language {
     const char* name;    // English name
-    const char* charset; // Windows font character set
+    const char* charset; // the font character set its texts need (a character-set number)
 };
 
 constexpr std::array<Language, 3> kLanguages{{

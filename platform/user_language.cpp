@@ -43,14 +43,14 @@ std::uint16_t LanguageIdFromLocale(const QLocale& locale)
     return static_cast<std::uint16_t>((SubLanguage(locale) << 10) | primary);
 }
 
-std::uint16_t UserDefaultLangID()
+std::uint16_t UserLanguageId()
 {
     if (Source())
         return Source()();
     return LanguageIdFromLocale(QLocale::system());
 }
 
-void SetUserLangIdSource(std::function<std::uint16_t()> source)
+void SetUserLanguageIdSource(std::function<std::uint16_t()> source)
 {
     Source() = std::move(source);
 }

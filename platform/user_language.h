@@ -1,4 +1,4 @@
-// The user's language as a Windows-style language id: the primary language in the low 10 bits
+// The user's language as a 16-bit language id: the primary language in the low 10 bits
 // (German 0x07, English 0x09, Russian 0x19), the country above. Taken from the user's locale;
 // tests replace the source.
 #pragma once
@@ -11,8 +11,8 @@
 namespace platform {
 
 std::uint16_t LanguageIdFromLocale(const QLocale& locale);
-std::uint16_t UserDefaultLangID();
-// Replaces where UserDefaultLangID comes from; an empty function restores the user's locale.
-void SetUserLangIdSource(std::function<std::uint16_t()> source);
+std::uint16_t UserLanguageId();
+// Replaces where UserLanguageId comes from; an empty function restores the user's locale.
+void SetUserLanguageIdSource(std::function<std::uint16_t()> source);
 
 } // namespace platform

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+
 // After a side dialog closes, the focus move into the flow box is a move between two inputs of the
 // main window: the input left (here the diameter box) exits at once and applies the new flow.
 TEST_F(WindowTest, LoadUnitHandOverAppliesAtOnceWhenTheFocusLeavesAnotherInput)
@@ -33,25 +35,28 @@ protected:
     }
 };
 
-// The flow handed over stands selected in the flow box, whether the focus moved there or was there
-// already: the next digits typed replace it.
-TEST_F(HandOverFocusTest, TheFlowHandedOverIsSelected)
+// The flow handed over stands selected in the flow box, whether the focus moved there (from the diameter
+// box, where the window starts) or was there already: the next digits typed replace it.
+class HandedOverFlowTest : public HandOverFocusTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HandedOverFlowTest, TheFlowHandedOverIsSelected)
 {
-    for (bool fromFlowBox : {false, true}) {
-        SCOPED_TRACE(fromFlowBox ? "focus in EQ" : "focus in ED");
-        TearDown();
-        SetUp();
-        if (fromFlowBox)
-            clickInto(flowEdit);
-        openAndClose(loadUnitButton, windows->loadUnitDialog());
-        ASSERT_EQ(focused(), flowEdit);
-        EXPECT_EQ(flowEdit->selectedText(), flowEdit->text());
-        QTest::keyClicks(flowEdit, QStringLiteral("3"));
-        pressTab();
-        EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 3);
-        EXPECT_TRUE(messages.empty());
-    }
+    const bool fromFlowBox = GetParam();
+    if (fromFlowBox)
+        clickInto(flowEdit);
+    openAndClose(loadUnitButton, windows->loadUnitDialog());
+    ASSERT_EQ(focused(), flowEdit);
+    EXPECT_EQ(flowEdit->selectedText(), flowEdit->text());
+    QTest::keyClicks(flowEdit, QStringLiteral("3"));
+    pressTab();
+    EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 3);
+    EXPECT_TRUE(messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Focus, HandedOverFlowTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "InEQ" : "InED");
+                         });
 
 // A demand that is no number ("---", from a pasted negative number of dwellings) is no demand: the flow
 // box keeps the user's flow.

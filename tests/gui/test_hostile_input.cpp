@@ -1,5 +1,6 @@
 // Every input box of every window against texts a user could paste: the program stays up, shows no NaN
 // or infinity anywhere, and keeps at most one hairline on the scales.
+#include "tests/case_name.h"
 #include "tests/gui/rule_probes.h"
 #include "tests/gui/window_fixture.h"
 
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+
+#include <ostream>
 
 namespace {
 
@@ -112,51 +115,65 @@ TEST_F(HostileInputTest, MainWindowBoxes)
     }
 }
 
+namespace {
+
+// A number pasted into a box, after the diameter pasted into its own.
+struct UnfollowableNumber {
+    const char* diameter;
+    const char* box;
+    const char* text;
+};
+
+void PrintTo(const UnfollowableNumber& c, std::ostream* out)
+{
+    *out << c.box << " " << c.text << " at " << c.diameter << " mm";
+}
+
+const UnfollowableNumber UnfollowableNumbers[] = {
+    {"5", "EQ", "3e38"},     {"5", "EQ", "1e38"},  {"50", "EQ", "3e38"},  {"5", "EQ", "3,4e38"},
+    {"50", "EQ", "1e30"},    {"50", "ED", "3e38"}, {"50", "Eny", "3e38"}, {"50", "EZeta", "3e38"},
+    {"50", "ELaen", "3e38"}, {"5", "EQ", "1e-30"}, {"50", "ED", "1e-30"},
+};
+
+} // namespace
+
 // A pasted number that the formulas cannot follow leaves one state: its box either refuses it with a
 // message and holds the focus, or the readouts show the results of the flow in force, or "---", never
 // the figures of the flow before beside it.
-TEST_F(HostileInputTest, ANumberTheFormulasCannotFollowLeavesNoStaleResult)
+class UnfollowableNumberTest : public HostileInputTest,
+                               public ::testing::WithParamInterface<UnfollowableNumber> {};
+
+TEST_P(UnfollowableNumberTest, ANumberTheFormulasCannotFollowLeavesNoStaleResult)
 {
-    struct Case {
-        const char* diameter;
-        const char* box;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"5", "EQ", "3e38"},     {"5", "EQ", "1e38"},  {"50", "EQ", "3e38"},  {"5", "EQ", "3,4e38"},
-        {"50", "EQ", "1e30"},    {"50", "ED", "3e38"}, {"50", "Eny", "3e38"}, {"50", "EZeta", "3e38"},
-        {"50", "ELaen", "3e38"}, {"5", "EQ", "1e-30"}, {"50", "ED", "1e-30"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.text + " at " + c.diameter + " mm");
-        TearDown();
-        SetUp();
-        clickButton(openZetaPanelButton);
-        pasteAndLeave(mainWindow, diameterEdit, QString::fromLatin1(c.diameter));
-        ASSERT_TRUE(messages.empty());
-        auto* box = find<QLineEdit>(mainWindow, c.box);
-        pasteAndLeave(mainWindow, box, QString::fromLatin1(c.text));
-        expectSound(c.text, QString::fromLatin1(c.text));
-        if (!messages.empty()) {
-            auto* held = qobject_cast<QLineEdit*>(focused());
-            ASSERT_TRUE(held);
-            EXPECT_EQ(held->selectedText(), held->text());
-            continue;
-        }
-        const hydraulics::FlowState& state = mainWindow->flowState();
-        const QString velocity = velocityReadout->text();
-        const QString headLoss = headLossReadout->text();
-        if (velocity != QStringLiteral("---")) {
-            EXPECT_EQ(velocity, scale::VelocityText(
-                                    static_cast<float>(hydraulics::VelocityFromFlow(state, state.flow))));
-        } else {
-            EXPECT_EQ(headLoss, QStringLiteral("---"));
-        }
-        if (headLoss != QStringLiteral("---")) {
-            EXPECT_EQ(headLoss, scale::HeadLossText(hydraulics::HeadLoss(state, state.velocity).headLoss));
-        }
+    const UnfollowableNumber& c = GetParam();
+    clickButton(openZetaPanelButton);
+    pasteAndLeave(mainWindow, diameterEdit, QString::fromLatin1(c.diameter));
+    ASSERT_TRUE(messages.empty());
+    auto* box = find<QLineEdit>(mainWindow, c.box);
+    pasteAndLeave(mainWindow, box, QString::fromLatin1(c.text));
+    expectSound(c.text, QString::fromLatin1(c.text));
+    if (!messages.empty()) {
+        auto* held = qobject_cast<QLineEdit*>(focused());
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->selectedText(), held->text());
+        return;
+    }
+    const hydraulics::FlowState& state = mainWindow->flowState();
+    const QString velocity = velocityReadout->text();
+    const QString headLoss = headLossReadout->text();
+    if (velocity != QStringLiteral("---")) {
+        EXPECT_EQ(velocity,
+                  scale::VelocityText(static_cast<float>(hydraulics::VelocityFromFlow(state, state.flow))));
+    } else {
+        EXPECT_EQ(headLoss, QStringLiteral("---"));
+    }
+    if (headLoss != QStringLiteral("---")) {
+        EXPECT_EQ(headLoss, scale::HeadLossText(hydraulics::HeadLoss(state, state.velocity).headLoss));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pasted, UnfollowableNumberTest, ::testing::ValuesIn(UnfollowableNumbers),
+                         PrintedCaseName());
 
 TEST_F(HostileInputTest, OrificeDialogBoxes)
 {

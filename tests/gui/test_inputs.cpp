@@ -1,3 +1,5 @@
+#include "tests/case_name.h"
+#include "tests/flow_units.h"
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/language_dialog.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -77,47 +80,60 @@ TEST_F(InputTest, OnlyDigitsAndTheDecimalKeysCanBeTyped)
     EXPECT_EQ(diameterEdit->text(), QStringLiteral("1,2,5")); // the full stop types the decimal comma too
 }
 
-TEST_F(InputTest, BoundsAreJudgedOnTheStoredValue)
+namespace {
+
+// A value typed into a box (the flow in `unit`), and whether the box's bounds accept it.
+struct BoundCase {
+    const char* box;
+    const char* text;
+    hydraulics::FlowUnit unit;
+    bool accepted;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* out)
 {
-    struct Case {
-        const char* box;
-        const char* text;
-        bool litres;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"Eny", "0,1", false, true},   {"Eny", "0,09", false, false}, {"EQ", "0,005", false, false},
-        {"EQ", "0,0051", false, true}, {"ED", "5", false, true},      {"ED", "4,9", false, false},
-        {"EQ", "0,0014", true, true},  {"EQ", "0,0013", true, false}, {"ED", "", false, false},
-        {"EQ", "0,0051", true, true},  {"EQ", "0,005", true, true},
-    };
-    // In l/s 0,0014 is 0.00504 m³/h, above the bound; 0,0013 is 0.00468 m³/h, below it; 0,005 l/s is
-    // 0,018 m³/h.
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.text);
-        TearDown();
-        SetUp();
-        if (c.litres)
-            clickInto(unitToggle);
-        auto* box = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.box));
-        enterValue(box, QString::fromUtf8(c.text));
-        if (c.accepted) {
-            EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(Mark(box), QColor(Qt::white));
-            EXPECT_NE(focused(), box);
-            continue;
-        }
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, QStringLiteral("Eingabewert ist zu klein !"));
-        EXPECT_EQ(messages[0].caption, QStringLiteral("Eingabefehler"));
-        EXPECT_EQ(messages[0].icon, platform::MessageIcon::Error);
-        EXPECT_EQ(focused(), box);
-        EXPECT_EQ(Mark(box), QColor(Qt::yellow));
-        pressTab(); // Tab cannot leave the box until the value is mended
-        EXPECT_EQ(focused(), box);
-        EXPECT_EQ(messages.size(), 2u);
-    }
+    *out << c.box << " " << (*c.text ? c.text : "(empty)") << UnitName(c.unit)
+         << (c.accepted ? " accepted" : " refused");
 }
+
+// In l/s 0,0014 is 0.00504 m³/h, above the bound; 0,0013 is 0.00468 m³/h, below it; 0,005 l/s is
+// 0,018 m³/h.
+const BoundCase BoundCases[] = {
+    {"Eny", "0,1", M3h, true},   {"Eny", "0,09", M3h, false}, {"EQ", "0,005", M3h, false},
+    {"EQ", "0,0051", M3h, true}, {"ED", "5", M3h, true},      {"ED", "4,9", M3h, false},
+    {"EQ", "0,0014", Ls, true},  {"EQ", "0,0013", Ls, false}, {"ED", "", M3h, false},
+    {"EQ", "0,0051", Ls, true},  {"EQ", "0,005", Ls, true},
+};
+
+} // namespace
+
+class BoundTest : public InputTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(BoundTest, BoundsAreJudgedOnTheStoredValue)
+{
+    const BoundCase& c = GetParam();
+    if (c.unit == Ls)
+        clickInto(unitToggle);
+    auto* box = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+    enterValue(box, QString::fromUtf8(c.text));
+    if (c.accepted) {
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(Mark(box), QColor(Qt::white));
+        EXPECT_NE(focused(), box);
+        return;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Eingabewert ist zu klein !"));
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Eingabefehler"));
+    EXPECT_EQ(messages[0].icon, platform::MessageIcon::Error);
+    EXPECT_EQ(focused(), box);
+    EXPECT_EQ(Mark(box), QColor(Qt::yellow));
+    pressTab(); // Tab cannot leave the box until the value is mended
+    EXPECT_EQ(focused(), box);
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, BoundTest, ::testing::ValuesIn(BoundCases), PrintedCaseName());
 
 TEST_F(InputTest, EmptyBoxReadsAsZero)
 {
@@ -159,7 +175,10 @@ TEST_F(InputTest, NewDiameterRedrawsTheScales)
     EXPECT_TRUE(partialFlowButton("A")->isChecked());
 }
 
-TEST_F(InputTest, AcceptedExitShowsWhatAFullRedrawOfItsStateShows)
+// Each exit, one after the other in one window, in either flow unit.
+class ExitRedrawTest : public InputTest, public ::testing::WithParamInterface<hydraulics::FlowUnit> {};
+
+TEST_P(ExitRedrawTest, AcceptedExitShowsWhatAFullRedrawOfItsStateShows)
 {
     // Exits of each box in turn: new numbers, both Reynolds warnings and back, a pipe without head-loss
     // anchors, and a diameter so large that the velocity vanishes (the readouts then show no number).
@@ -185,23 +204,21 @@ TEST_F(InputTest, AcceptedExitShowsWhatAFullRedrawOfItsStateShows)
             shown << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         return shown.join(QStringLiteral(" | ")).toStdString();
     };
-    for (bool litres : {false, true}) {
-        TearDown();
-        SetUp();
-        if (litres)
-            clickInto(unitToggle);
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(litres ? "l/s " : "m3/h ") + c.box + " " + c.text);
-            enterValue(mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.box)),
-                       QString::fromLatin1(c.text));
-            ASSERT_TRUE(messages.empty());
-            const std::string afterExit = readouts();
-            EXPECT_EQ(velocityReadout->text().contains(QStringLiteral("---")), !c.results);
-            redrawRule();
-            EXPECT_EQ(afterExit, readouts());
-        }
+    if (GetParam() == Ls)
+        clickInto(unitToggle);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text);
+        enterValue(mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.box)),
+                   QString::fromLatin1(c.text));
+        ASSERT_TRUE(messages.empty());
+        const std::string afterExit = readouts();
+        EXPECT_EQ(velocityReadout->text().contains(QStringLiteral("---")), !c.results);
+        redrawRule();
+        EXPECT_EQ(afterExit, readouts());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, ExitRedrawTest, ::testing::ValuesIn(BothFlowUnits), PrintedCaseName());
 
 TEST_F(InputTest, SpinButtonStepsTheRoughnessInARing)
 {

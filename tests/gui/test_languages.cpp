@@ -37,7 +37,7 @@ class LanguageTest : public WindowTest {
 protected:
     void chooseAutomatically(std::uint16_t id)
     {
-        platform::SetUserLangIdSource([id] { return id; });
+        platform::SetUserLanguageIdSource([id] { return id; });
         i18n::SelectAutomaticLanguage();
     }
 };

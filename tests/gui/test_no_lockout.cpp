@@ -1,6 +1,7 @@
 // No state leaves the user unable to correct a value: a rejected exit puts the focus into the box that
 // holds the value at fault, with its text selected, and a flow never silently becomes one that the flow
 // box reads back as a flow below the bound (which every later exit would refuse).
+#include "tests/case_name.h"
 #include "tests/gui/window_fixture.h"
 
 #include "platform/colours.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <ostream>
 
 class NoLockoutTest : public WindowTest {
 protected:
@@ -76,65 +79,89 @@ TEST_F(NoLockoutTest, APartialFlowBelowTheBoundIsRefused)
     EXPECT_FLOAT_EQ(mainWindow->flowState().flow, 2);
 }
 
-// A text that is not a number holds the focus in its box, selected, like a value too small: the message
-// comes once, and the next focus move after mending it goes on without one.
-TEST_F(NoLockoutTest, ATextThatIsNoNumberTakesTheFocus)
+namespace {
+
+// A text pasted into the box `fault` while the focus is in the control `left`.
+struct PastedNoNumber {
+    const char* left;
+    const char* fault;
+};
+
+void PrintTo(const PastedNoNumber& c, std::ostream* out)
 {
-    struct Case {
-        const char* left;
-        const char* fault;
-    };
-    const Case cases[] = {{"ED", "ED"}, {"EQ", "EQ"}, {"Eny", "EQ"}, {"SpinButton1", "Eny"}, {"EQ", "ED"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.fault) + " left from " + c.left);
-        TearDown();
-        SetUp();
-        auto* left = mainWindow->findChild<QWidget*>(QString::fromLatin1(c.left));
-        auto* fault = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.fault));
-        clickInto(left);
-        fault->setText(QStringLiteral("50 mm")); // pasted
-        pressTab();
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, QStringLiteral("'50 mm' is not a valid floating point value."));
-        expectHeldIn(fault);
-        if (left != fault) {
-            const QWidget* mark = left == roughnessSpin ? static_cast<QWidget*>(roughnessReadout) : left;
-            EXPECT_EQ(platform::Color(mark), QColor(Qt::white));
-        }
-        mendAndGoOn(QStringLiteral("50"), 1);
-    }
+    *out << c.fault << " left from " << c.left;
 }
 
-TEST_F(NoLockoutTest, AValueAtFaultInAnotherBoxTakesTheFocus)
+const PastedNoNumber PastedNoNumbers[] = {
+    {"ED", "ED"}, {"EQ", "EQ"}, {"Eny", "EQ"}, {"SpinButton1", "Eny"}, {"EQ", "ED"},
+};
+
+// A value at fault written into the box `fault`, as a hand-over writes it, while the focus is in the
+// control `left`; the user mends it to `mended`.
+struct HandedOverFault {
+    const char* left;
+    const char* fault;
+    const char* text;
+    const char* mended;
+};
+
+void PrintTo(const HandedOverFault& c, std::ostream* out)
 {
-    struct Case {
-        const char* left;
-        const char* fault;
-        const char* text;
-        const char* mended;
-    };
-    const Case cases[] = {
-        {"EQ", "ED", "3", "50"},          // a diameter handed over while the flow box is left
-        {"SpinButton1", "ED", "0", "50"}, // the same from the spin button
-        {"ED", "EQ", "0", "7"},           // no flow, left from the diameter box
-        {"EQ", "Eny", "0,05", "1"},       // a viscosity too small
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.fault) + " left from " + c.left);
-        TearDown();
-        SetUp();
-        auto* left = mainWindow->findChild<QWidget*>(QString::fromLatin1(c.left));
-        auto* fault = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.fault));
-        clickInto(left);
-        fault->setText(QString::fromLatin1(c.text)); // as a hand-over writes it
-        clickInto(unitToggle);
-        ASSERT_EQ(messages.size(), 1u);
-        expectHeldIn(fault);
+    *out << c.fault << " " << c.text << " left from " << c.left;
+}
+
+const HandedOverFault HandedOverFaults[] = {
+    {"EQ", "ED", "3", "50"},          // a diameter handed over while the flow box is left
+    {"SpinButton1", "ED", "0", "50"}, // the same from the spin button
+    {"ED", "EQ", "0", "7"},           // no flow, left from the diameter box
+    {"EQ", "Eny", "0,05", "1"},       // a viscosity too small
+};
+
+} // namespace
+
+// A text that is not a number holds the focus in its box, selected, like a value too small: the message
+// comes once, and the next focus move after mending it goes on without one.
+class PastedNoNumberTest : public NoLockoutTest, public ::testing::WithParamInterface<PastedNoNumber> {};
+
+TEST_P(PastedNoNumberTest, ATextThatIsNoNumberTakesTheFocus)
+{
+    const PastedNoNumber& c = GetParam();
+    auto* left = mainWindow->findChild<QWidget*>(QString::fromLatin1(c.left));
+    auto* fault = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.fault));
+    clickInto(left);
+    fault->setText(QStringLiteral("50 mm")); // pasted
+    pressTab();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("'50 mm' is not a valid floating point value."));
+    expectHeldIn(fault);
+    if (left != fault) {
         const QWidget* mark = left == roughnessSpin ? static_cast<QWidget*>(roughnessReadout) : left;
         EXPECT_EQ(platform::Color(mark), QColor(Qt::white));
-        mendAndGoOn(QString::fromLatin1(c.mended), 1);
     }
+    mendAndGoOn(QStringLiteral("50"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pasted, PastedNoNumberTest, ::testing::ValuesIn(PastedNoNumbers), PrintedCaseName());
+
+class HandedOverFaultTest : public NoLockoutTest, public ::testing::WithParamInterface<HandedOverFault> {};
+
+TEST_P(HandedOverFaultTest, AValueAtFaultInAnotherBoxTakesTheFocus)
+{
+    const HandedOverFault& c = GetParam();
+    auto* left = mainWindow->findChild<QWidget*>(QString::fromLatin1(c.left));
+    auto* fault = mainWindow->findChild<QLineEdit*>(QString::fromLatin1(c.fault));
+    clickInto(left);
+    fault->setText(QString::fromLatin1(c.text)); // as a hand-over writes it
+    clickInto(unitToggle);
+    ASSERT_EQ(messages.size(), 1u);
+    expectHeldIn(fault);
+    const QWidget* mark = left == roughnessSpin ? static_cast<QWidget*>(roughnessReadout) : left;
+    EXPECT_EQ(platform::Color(mark), QColor(Qt::white));
+    mendAndGoOn(QString::fromLatin1(c.mended), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandedOver, HandedOverFaultTest, ::testing::ValuesIn(HandedOverFaults),
+                         PrintedCaseName());
 
 // Closing the loss-coefficient panel applies all inputs; when one is at fault the focus goes into its box
 // once, with one message, and stays there while the panel closes.

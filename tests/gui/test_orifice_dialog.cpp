@@ -1,3 +1,4 @@
+#include "tests/case_name.h"
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/orifice_dialog.h"
@@ -14,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstddef>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -323,40 +326,58 @@ TEST_F(OrificeDialogTest, PastedTextThatIsNoNumberStopsTheComputation)
     EXPECT_EQ(sketch().pixel(44, 25), QColor(Qt::black));
 }
 
-TEST_F(OrificeDialogTest, ClosingWithoutAValidCoefficientChangesNothingInTheMainWindow)
+namespace {
+
+// How the user leaves the dialog without a coefficient to hand over: the head loss typed before closing
+// (none: closed at once), the coefficient the dialog then shows and the messages on the way.
+struct CloseWithoutCoefficient {
+    const char* headLoss;
+    const char* zeta;
+    std::size_t messages;
+};
+
+void PrintTo(const CloseWithoutCoefficient& c, std::ostream* out)
 {
-    struct Case {
-        const char* headLoss;
-        const char* zeta;
-        std::size_t messages;
-    };
-    const Case cases[] = {
-        {nullptr, "0", 0}, // closed at once: closing computes from the boxes, and Δh 0 clears
-        {"0", "0", 0},     // cleared
-        {"0,015", "0", 1}, // rejected: ζ = 0.96 at 80 mm
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.headLoss ? c.headLoss : "closed at once");
-        TearDown();
-        SetUp();
-        ASSERT_EQ(focused(), mainControl<QLineEdit>("ED"));
-        const QString flow = mainControl<QLineEdit>("EQ")->text();
-        runDialog([&] {
-            if (c.headLoss)
-                enterInputs(QStringLiteral("10"), QStringLiteral("80"), QString::fromLatin1(c.headLoss));
-        });
-        EXPECT_FALSE(dialog()->isVisible());
-        EXPECT_EQ(zetaReadout->text(), QString::fromLatin1(c.zeta));
-        EXPECT_EQ(messages.size(), c.messages);
-        EXPECT_FALSE(mainControl("Panel2")->isVisible());
-        EXPECT_TRUE(mainControl("Label5")->isVisible());
-        EXPECT_EQ(mainControl<QLineEdit>("EZeta")->text(), QStringLiteral("0"));
-        EXPECT_EQ(mainControl<QLineEdit>("ELaen")->text(), QStringLiteral("100"));
-        EXPECT_EQ(mainControl<QLineEdit>("ED")->text(), QStringLiteral("50"));
-        EXPECT_EQ(mainControl<QLineEdit>("EQ")->text(), flow);
-        EXPECT_EQ(focused(), mainControl<QLineEdit>("ED"));
-    }
+    if (c.headLoss)
+        *out << "head loss " << c.headLoss;
+    else
+        *out << "closed at once";
 }
+
+const CloseWithoutCoefficient ClosesWithoutCoefficient[] = {
+    {nullptr, "0", 0}, // closed at once: closing computes from the boxes, and Δh 0 clears
+    {"0", "0", 0},     // cleared
+    {"0,015", "0", 1}, // rejected: ζ = 0.96 at 80 mm
+};
+
+} // namespace
+
+class OrificeCloseTest : public OrificeDialogTest,
+                         public ::testing::WithParamInterface<CloseWithoutCoefficient> {};
+
+TEST_P(OrificeCloseTest, ClosingWithoutAValidCoefficientChangesNothingInTheMainWindow)
+{
+    const CloseWithoutCoefficient& c = GetParam();
+    ASSERT_EQ(focused(), mainControl<QLineEdit>("ED"));
+    const QString flow = mainControl<QLineEdit>("EQ")->text();
+    runDialog([&] {
+        if (c.headLoss)
+            enterInputs(QStringLiteral("10"), QStringLiteral("80"), QString::fromLatin1(c.headLoss));
+    });
+    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(zetaReadout->text(), QString::fromLatin1(c.zeta));
+    EXPECT_EQ(messages.size(), c.messages);
+    EXPECT_FALSE(mainControl("Panel2")->isVisible());
+    EXPECT_TRUE(mainControl("Label5")->isVisible());
+    EXPECT_EQ(mainControl<QLineEdit>("EZeta")->text(), QStringLiteral("0"));
+    EXPECT_EQ(mainControl<QLineEdit>("ELaen")->text(), QStringLiteral("100"));
+    EXPECT_EQ(mainControl<QLineEdit>("ED")->text(), QStringLiteral("50"));
+    EXPECT_EQ(mainControl<QLineEdit>("EQ")->text(), flow);
+    EXPECT_EQ(focused(), mainControl<QLineEdit>("ED"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, OrificeCloseTest, ::testing::ValuesIn(ClosesWithoutCoefficient),
+                         PrintedCaseName());
 
 TEST_F(OrificeDialogTest, HandOverOpensTheZetaPanelWithTheOrificesCoefficientAndDiameter)
 {

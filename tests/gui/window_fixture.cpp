@@ -33,7 +33,7 @@ void WindowTest::SetUp()
     messages.clear();
     QLocale::setDefault(locale);
     const std::uint16_t id = userLanguage;
-    platform::SetUserLangIdSource([id] { return id; });
+    platform::SetUserLanguageIdSource([id] { return id; });
     platform::SetMessageBoxHook([this](const platform::MessageRecord& m) { messages.push_back(m); });
     windows = CreateWindowSet();
     mainWindow = windows->mainWindow;
@@ -79,7 +79,7 @@ void WindowTest::TearDown()
 {
     windows.reset();
     platform::SetMessageBoxHook({});
-    platform::SetUserLangIdSource({});
+    platform::SetUserLanguageIdSource({});
     QLocale::setDefault(QLocale::c());
 }
 

@@ -170,6 +170,9 @@ void MainWindow::connectHandlers()
     connect(ui_.slideRule, &scale::SlideRuleWidget::velocityDragged, this, [this](float velocity, int x) {
         platform::Guarded([this, velocity, x] { dragTo(velocity, x); });
     });
+    connect(ui_.slideRule, &scale::SlideRuleWidget::velocityStepped, this, [this](float velocity, int x) {
+        platform::Guarded([this, velocity, x] { stepRule(velocity, x); });
+    });
 
     for (QLineEdit* edit : {ui_.diameterEdit, ui_.flowEdit, ui_.viscosityEdit, ui_.zetaEdit, ui_.lengthEdit})
         new platform::KeyFilter(edit,
@@ -296,7 +299,8 @@ void MainWindow::createScaleArea()
 // Function keys in the order of the tool bar; F1 is the help, pressed anywhere in the window (the whole
 // window carries help context 1). The same key closes what it opened. The partial-flow buttons take a digit:
 // Alt for sixths (Alt+6 is the whole flow), Ctrl for fifths, Ctrl+Alt for quarters (a half is Alt+3). The
-// viscosity box, which the tab order leaves out, takes F8.
+// viscosity box, which the tab order leaves out, takes F8; the slide rule, moved by keys once it has the
+// focus, F9.
 QList<platform::KeyCommand> MainWindow::keyCommands() const
 {
     QList<platform::KeyCommand> keys{
@@ -310,6 +314,7 @@ QList<platform::KeyCommand> MainWindow::keyCommands() const
         {ui_.languageButton, Key("F6")},
         {ui_.unitToggle, Key("F7")},
         {ui_.viscosityEdit, Key("F8")},
+        {ui_.slideRule, Key("F9")},
         {ui_.exitButton, Key("Alt+X")},
     };
     for (std::size_t row = 0; row < partial_flows::Table.size(); ++row)
@@ -351,7 +356,6 @@ void MainWindow::writeTexts()
         {ui_.viscosityEdit, ui_.viscosityLabel, ui_.viscosityUnit->text()},
         {ui_.zetaEdit, panel->zetaLabel(), {}},
         {ui_.lengthEdit, panel->lengthLabel(), panel->lengthUnit()->text()},
-        {ui_.slideRule->thumbStrip(), ui_.velocityLabel, ui_.velocityUnit->text()},
     });
 
     // A readout is heard with its caption, what it shows and its units; a result's hint says how to copy the
@@ -384,5 +388,17 @@ void MainWindow::writeTexts()
         i18n::LoadText(i18n::LanguageBase() + TextId::ClosePartialFlows));
     panel->closeButton()->setAccessibleName(i18n::LoadText(i18n::LanguageBase() + TextId::CloseZetaPanel));
 
-    platform::DescribeByKeys(keyCommands());
+    const QList<platform::KeyCommand> keys = keyCommands();
+    platform::DescribeByKeys(keys);
+
+    // The rule: its hint names the keys that move it and the key that reaches it; a screen reader hears it
+    // by its reading and is told that key as its description, as for a button.
+    for (const platform::KeyCommand& k : keys) {
+        if (k.control != ui_.slideRule)
+            continue;
+        ui_.slideRule->setToolTip(
+            platform::HintWithKey(i18n::LoadText(i18n::LanguageBase() + TextId::SlideRuleKeysHint), k.key));
+        ui_.slideRule->setAccessibleDescription(platform::KeyText(k.key));
+    }
+    writeRuleReading();
 }

@@ -185,6 +185,9 @@ private:
     void announceResults();
     QString resultsText() const;
 
+    void stepRule(float velocity, int x);
+    void writeRuleReading();
+
     platform::FixedSizeWindow* fixedSize_;
     Ui ui_;
     hydraulics::FlowState flowState_;

@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/status_header.h"
 #include "platform/text_room.h"
+#include "platform/toggle_button.h"
 #include "scale/geometry.h"
 #include "scale/slide_rule_widget.h"
 
@@ -83,6 +84,20 @@ void MainWindow::writeReadouts()
     velocity->setText(
         platform::ShownNumber(velocity, scale::VelocityText(results ? flowState_.velocity : none)));
     ui_.flowEdit->setText(FlowBoxText(ui_.flowEdit, flowState_.flow, flowUnit_));
+    writeRuleReading();
+}
+
+// What the rule reads to a screen reader: the velocity as its value, and the three readouts as shown, each
+// with its caption and units, as its name ("Geschwindigk. 1,00 m/s, Förderstrom 7,07 m³/h, Druckverlust
+// 3,2 m pro 100 m").
+void MainWindow::writeRuleReading()
+{
+    const QString flow =
+        (ui_.flowLabel->text() + u' ' + ui_.flowEdit->text() + u' ' + ui_.unitToggle->text()).simplified();
+    ui_.slideRule->setReading({flowState_.velocity, platform::DescribedValue(ui_.velocityReadout),
+                               QStringList{platform::DescribedName(ui_.velocityReadout), flow,
+                                           platform::DescribedName(ui_.headLossReadout)}
+                                   .join(QStringLiteral(", "))});
 }
 
 // The warning for the Reynolds number of a state with results; no warning for a state without.
@@ -135,6 +150,16 @@ void MainWindow::dragTo(float velocity, int x)
     flowState_.fullFlow = flowState_.flow;
     ui_.slideRule->moveHairline(x);
     writeReadouts();
+}
+
+// A key on the rule is a drag to its column: it presses the whole flow's button as a drag's start does, but
+// leaves the focus on the rule. A screen reader hears the new value from the rule, and then the whole
+// reading as a notification: Qt tells it of a new name with no text it can speak.
+void MainWindow::stepRule(float velocity, int x)
+{
+    ui_.partialFlowBar->pressWhole();
+    dragTo(velocity, x);
+    platform::Announce(this, ui_.slideRule->reading().name);
 }
 
 void MainWindow::openPartialFlows()

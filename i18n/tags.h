@@ -68,6 +68,9 @@ inline constexpr int OverLength = 63;
 // panel.
 inline constexpr int ClosePartialFlows = 64;
 inline constexpr int CloseZetaPanel = 65;
+// Offset of the slide rule's hint: the keys that move its hairline once it has the focus (its own key
+// follows).
+inline constexpr int SlideRuleKeysHint = 66;
 
 // Ids outside the language blocks: the number of languages, language n's English name at
 // LanguageNames + n and its font character set at Charsets + n.

@@ -73,6 +73,11 @@ constexpr Row kRows[] = {
      {"Teil-Ströme schließen, voller Förderstrom", "Close fractions, total flow",
       "Закрыть частичную подачу, полный расход"}},
     {65, {"Zeta + Länge schließen", "Close Zeta + Length", "Закрыть сопротивление + длину"}},
+    // The slide rule's hint.
+    {66,
+     {"Läuferstrich verschieben: Pfeiltasten, Bild auf/ab, Pos1/Ende",
+      "Move the hairline: arrow keys, Page Up/Down, Home/End",
+      "Перемещение визира: стрелки, Page Up/Down, Home/End"}},
     // Warnings of the flow model in the status header.
     {90, {" Ergebnis wird ungenau ! ", " Result inaccurate ! ", " Приблизительный результат! "}},
     {91,

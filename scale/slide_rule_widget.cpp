@@ -3,12 +3,17 @@
 #include "platform/colours.h"
 #include "scale/geometry.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace scale {
 
@@ -20,6 +25,8 @@ constexpr int BoxWidth = 520;
 constexpr int StripHeight = 16;
 constexpr int ScaleBoxTop = StripHeight + 1;
 constexpr int ScaleBoxHeight = 70;
+constexpr int PageStep = 10;    // columns per Page Up or Page Down
+constexpr int FirstColumn = 10; // of the scales' span: 0.1 m/s
 
 // Only these platforms let a program move the pointer (offscreen moves its virtual one); Wayland forbids it.
 bool CanMovePointer()
@@ -75,9 +82,70 @@ private:
     bool strip_;
 };
 
+// The rule as assistive technology hears it: a slider whose value is the velocity and whose name is what
+// the readouts show. The strip and the scale box inside it are pictures only and are not heard apart.
+class SlideRuleWidget::Accessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit Accessible(SlideRuleWidget* rule) : QAccessibleWidget(rule, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const Reading& reading = rule()->reading_;
+        if (t == QAccessible::Name && !reading.name.isEmpty())
+            return reading.name;
+        if (t == QAccessible::Value)
+            return reading.valueText;
+        return QAccessibleWidget::text(t);
+    }
+
+    // Reached by its key only, it is in no tab order; a screen reader still hears it as taking the focus.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = rule()->hasFocus();
+        return state;
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return rule()->reading_.velocity; }
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool number = false;
+        const double velocity = value.toDouble(&number);
+        if (number)
+            rule()->stepToVelocity(velocity);
+    }
+    QVariant maximumValue() const override
+    {
+        return VelocityFromX(rule()->lastColumn(), rule()->decadeWidth());
+    }
+    QVariant minimumValue() const override { return VelocityFromX(FirstColumn, rule()->decadeWidth()); }
+    // The readout's last digit: one column is a factor of about 1.0093, finer than the readout shows.
+    QVariant minimumStepSize() const override { return 0.01; }
+
+private:
+    SlideRuleWidget* rule() const { return static_cast<SlideRuleWidget*>(widget()); }
+};
+
 SlideRuleWidget::SlideRuleWidget(QWidget* parent)
     : QWidget(parent), rule_(shownScales_, strip_, BoxWidth / 2 - 10, ScaleBoxHeight)
 {
+    // Once: the same factory is not installed twice.
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+        auto* rule = qobject_cast<SlideRuleWidget*>(object);
+        return rule ? new Accessible(rule) : nullptr;
+    });
     resize(BoxWidth, ScaleBoxTop + ScaleBoxHeight);
     thumbStrip_ = new Part(this, Part::Role::ThumbStrip);
     thumbStrip_->setObjectName(QStringLiteral("PaintBox2"));
@@ -172,7 +240,17 @@ void SlideRuleWidget::paintPart(QWidget* part)
 {
     const QImage& picture = part == scaleBox_ ? scalePicture() : stripPicture();
     QPainter p(part);
-    p.drawImage(QPoint(0, 0), picture);
+    if (part != thumbStrip_ || !showsFocus()) {
+        p.drawImage(QPoint(0, 0), picture);
+        return;
+    }
+    // Focused: the strip yellow, the thumb picture (without the grey columns beside it) over it.
+    p.fillRect(part->rect(), colours::Yellow);
+    constexpr int pictureWidth = 16; // of the thumb's 18 columns, the last two are the strip's grey
+    const QRect thumb(hairlineX_ - SlideRule::ThumbCentre, 0, pictureWidth, SlideRule::ThumbHeight);
+    const qreal ratio = picture.devicePixelRatio();
+    p.drawImage(QRectF(thumb), picture,
+                QRectF(thumb.x() * ratio, thumb.y() * ratio, thumb.width() * ratio, thumb.height() * ratio));
 }
 
 void SlideRuleWidget::pressStrip()
@@ -186,10 +264,8 @@ void SlideRuleWidget::moveOnStrip(int x)
     if (!dragging_)
         return;
     // The drag takes only columns within the span of the scales: 0.1 m/s to 10 m/s.
-    const int minX = 10;
-    const int maxX = 2 * rule_.decadeWidth() + 10;
-    const int onScale = std::clamp(x, minX, maxX);
-    HoldPointerOnRow(thumbStrip_, minX, maxX);
+    const int onScale = std::clamp(x, FirstColumn, lastColumn());
+    HoldPointerOnRow(thumbStrip_, FirstColumn, lastColumn());
     emit velocityDragged(static_cast<float>(VelocityFromX(onScale, rule_.decadeWidth())), onScale);
 }
 
@@ -197,6 +273,78 @@ void SlideRuleWidget::releaseStrip()
 {
     dragging_ = false;
     emit dragEnded();
+}
+
+int SlideRuleWidget::lastColumn() const
+{
+    return 2 * rule_.decadeWidth() + FirstColumn; // 10 m/s
+}
+
+void SlideRuleWidget::stepTo(int x)
+{
+    const int onScale = std::clamp(x, FirstColumn, lastColumn());
+    emit velocityStepped(static_cast<float>(VelocityFromX(onScale, rule_.decadeWidth())), onScale);
+}
+
+void SlideRuleWidget::stepToVelocity(double velocity)
+{
+    stepTo(XFromVelocity(velocity, rule_.decadeWidth()));
+}
+
+void SlideRuleWidget::keyPressEvent(QKeyEvent* event)
+{
+    // A step is kept within the span: from a hairline off it (a velocity beyond its ends) every key
+    // but the other end's goes to the nearest end.
+    const int x = hairlineX_;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (dragging_ || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: stepTo(x - 1); break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: stepTo(x + 1); break;
+    case Qt::Key_PageDown: stepTo(x - PageStep); break;
+    case Qt::Key_PageUp: stepTo(x + PageStep); break;
+    case Qt::Key_Home: stepTo(FirstColumn); break;
+    case Qt::Key_End: stepTo(lastColumn()); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void SlideRuleWidget::focusInEvent(QFocusEvent* event)
+{
+    thumbStrip_->update();
+    QWidget::focusInEvent(event);
+}
+
+void SlideRuleWidget::focusOutEvent(QFocusEvent* event)
+{
+    thumbStrip_->update();
+    QWidget::focusOutEvent(event);
+}
+
+// The focus mark: kept while a message box or a dialog of the window is in front, as the inputs keep
+// theirs.
+bool SlideRuleWidget::showsFocus() const
+{
+    return window()->focusWidget() == this;
+}
+
+void SlideRuleWidget::setReading(const Reading& reading)
+{
+    const Reading old = std::exchange(reading_, reading);
+    if (reading.velocity != old.velocity) {
+        QAccessibleValueChangeEvent event(this, reading.velocity);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (reading.name != old.name) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace scale

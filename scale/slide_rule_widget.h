@@ -4,6 +4,12 @@
 // and the strip with the thumb under the hairline. A drag on the strip is the rule's own: it keeps the
 // pointer on the strip's row and reports the velocity under it; the owner of the flow state decides
 // whether to take that velocity and then stands the hairline there.
+//
+// The rule is also moved by keys once its owner has given it the focus (it is in no tab order): Left and
+// Right step the hairline one column, Page Down and Page Up ten, Home and End go to the ends of the scales'
+// span; each key reports the velocity of that column as a drag to it would. While it has the focus the
+// strip's ground is yellow, the mark of the window's inputs. Assistive technology hears the rule as a
+// slider: its value the velocity, its name what the readouts show, both given by the owner.
 #pragma once
 
 #include "hydraulics/flow_model.h"
@@ -12,6 +18,7 @@
 #include "scale/slide_rule.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -30,6 +37,18 @@ public:
     void showVelocity(double velocity);
     // Stands the hairline on column x of the scale box (a velocity taken from a drag).
     void moveHairline(int x);
+
+    // What the rule reads, for assistive technology: the velocity under the hairline (the slider's value)
+    // with its readout text, and the name it is heard by. The owner gives it after every change of the
+    // readouts and of their language; a new velocity is announced as a value change, a new name as a
+    // name change.
+    struct Reading {
+        double velocity = 0; // m/s
+        QString valueText;   // the velocity as shown, with its unit: "1,01 m/s"
+        QString name; // "Geschwindigk. 1,01 m/s, Förderstrom 7,14 m³/h, Druckverlust 3,3 m pro 100 m"
+    };
+    void setReading(const Reading& reading);
+    const Reading& reading() const { return reading_; }
 
     // The column of the scale box the hairline stands on.
     int hairlineX() const { return hairlineX_; }
@@ -52,10 +71,24 @@ signals:
     // During a drag the pointer stands over column x (kept within the scales' span) of velocity `velocity`.
     void velocityDragged(float velocity, int x);
     void dragEnded();
+    // A key (or assistive technology setting the value) asks for column x, within the scales' span, of
+    // velocity `velocity`: the same as a drag to x.
+    void velocityStepped(float velocity, int x);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class Part;
+    class Accessible;
     void paintPart(QWidget* part);
+    bool showsFocus() const;
+    int lastColumn() const; // of the scales' span: 10 m/s
+    // Reports column x, kept within the scales' span, as a key's step.
+    void stepTo(int x);
+    void stepToVelocity(double velocity);
     void pressStrip();
     void moveOnStrip(int x);
     void releaseStrip();
@@ -78,6 +111,7 @@ private:
     bool cleanScalesStale_ = true;
     bool pictureStale_ = true;
     bool dragging_ = false;
+    Reading reading_;
 };
 
 } // namespace scale

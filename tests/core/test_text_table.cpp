@@ -155,7 +155,7 @@ TEST_F(TextTable, LanguagesFillExactlyTheSameOffsets)
         expected.push_back(o);
     for (int o = 36; o <= 46; o += 2)
         expected.push_back(o);
-    expected.insert(expected.end(), {60, 61, 62, 63, 64, 65, 90, 91});
+    expected.insert(expected.end(), {60, 61, 62, 63, 64, 65, 66, 90, 91});
     for (int o = 101; o <= 111; o += 2)
         expected.push_back(o);
     expected.insert(expected.end(), {114, 116, 201, 203, 205, 207, 210, 211, 212});
@@ -210,7 +210,7 @@ TEST_F(TextTable, NoStrayCarriageReturnOrPadding)
             EXPECT_EQ(text, text.trimmed());
         }
     }
-    EXPECT_EQ(entries, 7 + 3 * 67);
+    EXPECT_EQ(entries, 7 + 3 * 68);
 }
 
 } // namespace

@@ -402,3 +402,18 @@ void MainWindow::writeTexts()
     }
     writeRuleReading();
 }
+
+// The slide rule, reached by its key only, stands after the last tab stop: Shift+Tab from it goes back to the
+// last box shown, Tab on to the first.
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    if (!ui_.slideRule->hasFocus())
+        return QMainWindow::focusNextPrevChild(next);
+    if (next)
+        ui_.diameterEdit->setFocus(Qt::TabFocusReason);
+    else if (ui_.zetaPanel->isVisible())
+        ui_.lengthEdit->setFocus(Qt::BacktabFocusReason);
+    else
+        ui_.roughnessSpin->setFocus(Qt::BacktabFocusReason);
+    return true;
+}

@@ -24,19 +24,6 @@ namespace {
 
 constexpr const char* CopyKey = "Ctrl+Shift+C";
 
-// What a screen reader finds among the window's children once the calculation is copied: the text of its
-// notification, or nothing.
-QString Notification(QWidget* window)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
-    for (int i = 0; i < accessible->childCount(); ++i) {
-        QAccessibleInterface* child = accessible->child(i);
-        if (child && child->role() == QAccessible::Notification)
-            return child->text(QAccessible::Name);
-    }
-    return {};
-}
-
 } // namespace
 
 class CopyCalculationTest : public WindowTest {
@@ -212,12 +199,12 @@ TEST_F(CopyCalculationTest, TheKeyRunsNoExitAndChangesNoFigure)
 
 TEST_F(CopyCalculationTest, AScreenReaderHearsThatTheCalculationWasCopied)
 {
-    EXPECT_EQ(Notification(mainWindow), QString());
+    EXPECT_EQ(NotificationText(mainWindow), QString());
     copy();
-    EXPECT_EQ(Notification(mainWindow), QStringLiteral("Berechnung kopiert"));
+    EXPECT_EQ(NotificationText(mainWindow), QStringLiteral("Berechnung kopiert"));
     i18n::ApplyLanguage(3);
     copy();
-    EXPECT_EQ(Notification(mainWindow), QStringLiteral("Расчет скопирован"));
+    EXPECT_EQ(NotificationText(mainWindow), QStringLiteral("Расчет скопирован"));
 }
 
 TEST_F(CopyCalculationTest, TheOrificeDialogCopiesItsOwnCalculation)
@@ -239,7 +226,7 @@ TEST_F(CopyCalculationTest, TheOrificeDialogCopiesItsOwnCalculation)
             typed = copy();
             EXPECT_EQ(focused(), headLossBox);
             EXPECT_EQ(boreReadout->text(), bore);
-            EXPECT_EQ(Notification(dialog), QStringLiteral("Berechnung kopiert"));
+            EXPECT_EQ(NotificationText(dialog), QStringLiteral("Berechnung kopiert"));
         },
         "F4");
     EXPECT_EQ(computed.toStdString(), std::string("Blendenberechnung\n"

@@ -20,18 +20,6 @@
 
 namespace {
 
-// The text of the window's notification, as a screen reader finds it among the window's children.
-QString Notification(QWidget* window)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
-    for (int i = 0; i < accessible->childCount(); ++i) {
-        QAccessibleInterface* child = accessible->child(i);
-        if (child && child->role() == QAccessible::Notification)
-            return child->text(QAccessible::Name);
-    }
-    return {};
-}
-
 const QString NothingSaid = QStringLiteral("(nothing new)");
 
 struct Language {
@@ -71,7 +59,7 @@ protected:
 
     // Marks what was said last, so that a step that says nothing leaves the mark.
     void forget() { platform::Announce(mainWindow, NothingSaid); }
-    std::string said() const { return Notification(mainWindow).toStdString(); }
+    std::string said() const { return NotificationText(mainWindow).toStdString(); }
 
     // The results as the window shows them now, in the words of the language in force.
     std::string shownResults(const QString& warning = {}) const

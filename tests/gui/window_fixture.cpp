@@ -2,6 +2,7 @@
 
 #include "platform/user_language.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -179,4 +180,15 @@ platform::GlyphButton* WindowTest::partialFlowButton(const char* name) const
 QWidget* WindowTest::focused() const
 {
     return QApplication::focusWidget();
+}
+
+QString NotificationText(QWidget* window)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        if (child && child->role() == QAccessible::Notification)
+            return child->text(QAccessible::Name);
+    }
+    return {};
 }

@@ -45,6 +45,10 @@ T* find(QWidget* window, const char* name)
 // Closes any modal dialog that stays open longer than a few seconds and fails the running test.
 void InstallModalWatchdog();
 
+// The text of the window's notification, as a screen reader finds it among the window's children; empty
+// before the window has said anything.
+QString NotificationText(QWidget* window);
+
 class WindowTest : public ::testing::Test {
 protected:
     // German locale and German user language unless a test says otherwise before SetUp.

@@ -18,6 +18,13 @@ bool DashDotCovers(int step)
     return phase < 9 || (phase >= 12 && phase < 15);
 }
 
+// The pixel ratio as a whole number, or 0 when it is none.
+int WholeRatio(qreal devicePixelRatio)
+{
+    const int whole = qRound(devicePixelRatio);
+    return whole >= 1 && devicePixelRatio == whole ? whole : 0;
+}
+
 } // namespace
 
 PixelCanvas::PixelCanvas() = default;
@@ -60,26 +67,52 @@ void PixelCanvas::setFont(const QFont& f)
 void PixelCanvas::reset(int width, int height, qreal devicePixelRatio, const QColor& fill)
 {
     endPainting();
-    for (KnownText& t : texts_)
-        t.cell = QImage(); // drawn again at the new pixel ratio
+    for (auto& entry : texts_)
+        entry.second.cell = QImage(); // drawn again at the new pixel ratio
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     image_ = QImage(qRound(width_ * dpr), qRound(height_ * dpr), QImage::Format_RGB32);
     image_.setDevicePixelRatio(dpr);
     image_.fill(fill);
+    wholeRatio_ = WholeRatio(dpr);
 }
 
 void PixelCanvas::restore(const QImage& picture)
 {
     endPainting();
     image_ = picture;
+    wholeRatio_ = WholeRatio(image_.devicePixelRatio());
 }
 
 void PixelCanvas::fillDeviceRect(const QRect& logical, const QColor& colour)
 {
     if (image_.isNull() || logical.isEmpty())
         return;
+    if (wholeRatio_ != 0 && colour.alpha() == 255 && image_.format() == QImage::Format_RGB32) {
+        const QRect device =
+            QRect(logical.topLeft() * wholeRatio_, logical.size() * wholeRatio_) & image_.rect();
+        if (device.isEmpty())
+            return;
+        endPainting();
+        const QRgb rgb = colour.rgb();
+        if (penMode_ == PenMode::Copy && device == image_.rect()) {
+            image_.fill(rgb);
+            return;
+        }
+        // XOR changes the colour channels only; the image's alpha stays opaque.
+        const QRgb xorMask = rgb & RGB_MASK;
+        uchar* const bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride) + device.left();
+            if (penMode_ == PenMode::Xor)
+                std::for_each(row, row + device.width(), [xorMask](QRgb& px) { px ^= xorMask; });
+            else
+                std::fill_n(row, device.width(), rgb);
+        }
+        return;
+    }
     QPainter& p = painter();
     p.setCompositionMode(penMode_ == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
                                                   : QPainter::CompositionMode_SourceOver);
@@ -130,12 +163,20 @@ void PixelCanvas::polygon(const std::vector<QPoint>& points)
     p.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
 }
 
+std::size_t PixelCanvas::ShortTextHash::operator()(const QString& text) const noexcept
+{
+    std::size_t hash = 14695981039346656037u; // FNV-1a over the UTF-16 code units
+    for (const QChar c : text)
+        hash = (hash ^ c.unicode()) * 1099511628211u;
+    return hash;
+}
+
 PixelCanvas::KnownText& PixelCanvas::known(const QString& text) const
 {
     auto it = texts_.find(text);
     if (it == texts_.end())
-        it = texts_.insert(text, KnownText{metrics_.horizontalAdvance(text), {}, 0, 0});
-    return *it;
+        it = texts_.emplace(text, KnownText{metrics_.horizontalAdvance(text), {}, 0, 0}).first;
+    return it->second;
 }
 
 int PixelCanvas::textWidth(const QString& text) const
@@ -165,6 +206,8 @@ QRect PixelCanvas::textOut(int x, int y, const QString& text)
         rendered.pen = penColor_.rgb();
         rendered.brush = brushColor_.rgb();
     }
+    if (writeImage(cell.topLeft() * wholeRatio_, rendered.cell, rendered.cell.rect()))
+        return cell;
     QPainter& p = painter();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(cell.topLeft(), rendered.cell);
@@ -175,10 +218,37 @@ void PixelCanvas::copyRect(const QPoint& to, const QImage& source, const QRect& 
 {
     if (image_.isNull() || source.isNull())
         return;
+    if (source.devicePixelRatio() == wholeRatio_ &&
+        writeImage(to * wholeRatio_, source, QRect(from.topLeft() * wholeRatio_, from.size() * wholeRatio_)))
+        return;
     QPainter& p = painter();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QRect(to, from.size()), source,
                 QRectF(from.topLeft() * source.devicePixelRatio(), from.size() * source.devicePixelRatio()));
+}
+
+bool PixelCanvas::writeImage(const QPoint& to, const QImage& source, const QRect& from)
+{
+    if (wholeRatio_ == 0 || source.devicePixelRatio() != wholeRatio_ ||
+        source.format() != QImage::Format_RGB32 || image_.format() != QImage::Format_RGB32)
+        return false;
+    // The part of `from` inside the source whose target lies inside the image.
+    const QPoint shift = to - from.topLeft();
+    const QRect copied = from & source.rect() & image_.rect().translated(-shift);
+    if (copied.isEmpty())
+        return true;
+    endPainting();
+    const uchar* const in = source.constBits();
+    const qsizetype inStride = source.bytesPerLine();
+    uchar* const out = image_.bits();
+    const qsizetype outStride = image_.bytesPerLine();
+    for (int y = copied.top(); y <= copied.bottom(); ++y) {
+        const QRgb* const sourceRow = reinterpret_cast<const QRgb*>(in + y * inStride) + copied.left();
+        QRgb* const targetRow =
+            reinterpret_cast<QRgb*>(out + (y + shift.y()) * outStride) + copied.left() + shift.x();
+        std::copy_n(sourceRow, copied.width(), targetRow);
+    }
+    return true;
 }
 
 QColor PixelCanvas::pixel(int x, int y) const

@@ -5,18 +5,22 @@
 //   - text at a point with top-left or bottom-centre alignment, on an opaque ground of the brush colour.
 // The image may have a device pixel ratio above 1; logical geometry stays the same and axis-aligned
 // lines and rectangles cover whole device pixels, so the picture stays crisp.
+// At a whole pixel ratio (1 or 2 on most screens) rectangles, lines, texts and copies in opaque colours
+// are written straight into the image's pixels, with the same result as a painter: the slide rule's
+// hundreds of one-pixel ticks and labels per redraw cost a painter many times more. Other ratios, other
+// colours and polygons go through a painter.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -76,12 +80,16 @@ public:
 
 private:
     void fillDeviceRect(const QRect& logical, const QColor& colour);
+    // Copies the device pixels `from` of `source` to the device point `to`, cut at the image's edges;
+    // false when the pixels cannot be copied one to one (another format or pixel ratio).
+    bool writeImage(const QPoint& to, const QImage& source, const QRect& from);
     // One painter stays open across drawing calls (opening one per call would cost more than the
     // drawing); reading the image ends it.
     QPainter& painter();
     void endPainting() const;
 
     QImage image_;
+    int wholeRatio_ = 1; // the image's pixel ratio when it is a whole number, else 0
     int width_ = 0;
     int height_ = 0;
     QColor penColor_ = Qt::black;
@@ -101,7 +109,11 @@ private:
         QRgb brush = 0;
     };
     KnownText& known(const QString& text) const;
-    mutable QHash<QString, KnownText> texts_;
+    // The labels are a few characters long; Qt's own string hash costs more than all the rest of a lookup.
+    struct ShortTextHash {
+        std::size_t operator()(const QString& text) const noexcept;
+    };
+    mutable std::unordered_map<QString, KnownText, ShortTextHash> texts_;
     mutable std::unique_ptr<QPainter> painter_;
 };
 

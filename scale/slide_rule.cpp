@@ -31,6 +31,11 @@ void SlideRule::drawScales(const hydraulics::FlowState& state, hydraulics::FlowU
 {
     const int c = RoundPixel((scaleHeight_ - 10) / 3.0L).value_or(0);
     drawnLabels_.clear();
+    const QChar separator = numtext::Separators::current().decimal;
+    if (separator != labelSeparator_) { // the labels were written with another decimal separator
+        labels_.clear();
+        labelSeparator_ = separator;
+    }
     scales_.setPenMode(platform::PenMode::Copy);
     scales_.setBrushColor(Qt::white);
     scales_.fillRect(0, 0, scales_.width(), scales_.height());
@@ -72,16 +77,11 @@ void SlideRule::drawRow(int baseY, const std::optional<RowScale>& row, const Row
 
 const QString& SlideRule::labelText(int n, int divisor)
 {
-    const QChar separator = numtext::Separators::current().decimal;
-    if (separator != labelSeparator_) {
-        labels_.clear();
-        labelSeparator_ = separator;
-    }
     const int key = n * 1000 + divisor; // n < 10000, divisor 1, 10 or 100
-    auto it = labels_.find(key);
-    if (it == labels_.end())
-        it = labels_.insert(key, numtext::FormatShortest(static_cast<double>(n) / divisor));
-    return *it;
+    const auto known = labels_.constFind(key);
+    if (known != labels_.cend())
+        return *known;
+    return *labels_.insert(key, numtext::FormatShortest(static_cast<double>(n) / divisor));
 }
 
 int SlideRule::placeScaleLabel(int x, int prev, int y, const QString& text)

@@ -55,7 +55,6 @@ std::unique_ptr<WindowSet> CreateWindowSet()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(platform::WithReadableSelection(QApplication::palette()));
     platform::LoadFonts();
-    auto set = std::make_unique<WindowSet>();
-    i18n::SelectAutomaticLanguage();
-    return set;
+    i18n::SelectAutomaticLanguage(); // first: the windows then write their texts once, in this language
+    return std::make_unique<WindowSet>();
 }

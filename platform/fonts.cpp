@@ -29,15 +29,23 @@ void LoadFonts()
     if (loaded)
         return;
     loaded = true;
-    const QStringList files = {
-        QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"),
-        QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"),
-        QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"),
-        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+    struct FontFile {
+        const char* family;
+        const char* path;
     };
-    for (const QString& file : files)
-        QFontDatabase::addApplicationFont(file); // a missing file leaves fontconfig's choice
+    const FontFile files[] = {
+        {SansFamily, "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
+        {SansFamily, "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
+        {MonoFamily, "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"},
+        {VerdanaFamily, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {VerdanaFamily, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+    };
+    // Installed for the whole system (the package depends on them), the faces are already in the font
+    // database; registering a file again would only parse it again, the largest part of the start-up.
+    for (const FontFile& file : files)
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(file.family)))
+            QFontDatabase::addApplicationFont(
+                QString::fromLatin1(file.path)); // a missing file leaves fontconfig's choice
 }
 
 QFont ShellDlgFont(int pixelSize, bool bold)

@@ -3,7 +3,7 @@
 //   "MS Shell Dlg"  -> Liberation Sans (metric-compatible with Arial), from fonts-liberation2
 //   "Fixedsys"      -> Liberation Mono, regular, 11 pixels
 //   "Verdana"       -> DejaVu Sans (drawn from the same Vera design family), from fonts-dejavu-core
-// LoadFonts registers the font files directly, so fontconfig's substitutions never pick another face.
+// LoadFonts registers the font files directly where the system's font database lacks their family.
 #pragma once
 
 #include <QFont>

@@ -49,7 +49,7 @@ struct Drawing {
         canvas.setBrushColor(colour);
         canvas.fillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
         painter.setCompositionMode(mode == platform::PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
-                                                                   : QPainter::CompositionMode_SourceOver);
+                                                                  : QPainter::CompositionMode_SourceOver);
         painter.fillRect(r, colour);
     }
     // An axis-aligned line drawn by the canvas, the rectangle it covers by the painter.
@@ -59,7 +59,7 @@ struct Drawing {
         canvas.setPenColor(colour);
         canvas.line(from.x(), from.y(), to.x(), to.y());
         painter.setCompositionMode(mode == platform::PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
-                                                                   : QPainter::CompositionMode_SourceOver);
+                                                                  : QPainter::CompositionMode_SourceOver);
         painter.fillRect(covered, colour);
     }
     void text(QPoint at, const QString& text)
@@ -101,7 +101,7 @@ TEST_P(PixelCanvasRatio, DrawsWhatAPainterDraws)
 {
     using platform::PenMode;
     Drawing d(GetParam());
-    d.fill(QRect(-5, -3, 20, 10), Qt::red, PenMode::Copy);              // cut at the top-left corner
+    d.fill(QRect(-5, -3, 20, 10), Qt::red, PenMode::Copy);                  // cut at the top-left corner
     d.fill(QRect(50, 20, 30, 30), QColor(0x12, 0x34, 0x56), PenMode::Copy); // cut at the bottom-right
     d.line({20, 25}, {20, 2}, QRect(20, 3, 1, 23), Qt::black, PenMode::Copy);
     d.line({5, 12}, {45, 12}, QRect(5, 12, 40, 1), Qt::darkGreen, PenMode::Copy);
@@ -127,7 +127,7 @@ TEST_P(PixelCanvasRatio, DrawsWhatAPainterDraws)
 
 INSTANTIATE_TEST_SUITE_P(Ratios, PixelCanvasRatio, ::testing::Values(1.0, 2.0, 1.5),
                          [](const ::testing::TestParamInfo<qreal>& info) {
-                             return info.param == 1.0 ? std::string("One")
+                             return info.param == 1.0   ? std::string("One")
                                     : info.param == 2.0 ? std::string("Two")
                                                         : std::string("OneAndAHalf");
                          });

@@ -127,8 +127,7 @@ void MainWindow::setWindowHeight(int height)
     fixedSize_->setClientHeight(height);
     placeHeader();
     // The partial-flow bar below the status header of the short window is not heard either.
-    for (std::size_t row = 0; row < partial_flows::Table.size(); ++row)
-        platform::SetShowing(ui_.partialFlowBar->button(row), height >= fullHeight_);
+    ui_.partialFlowBar->setHeard(height >= fullHeight_);
 }
 
 void MainWindow::placeHeader()
@@ -374,18 +373,22 @@ void MainWindow::writeTexts()
     for (QLabel* result : {ui_.velocityReadout, ui_.headLossReadout})
         result->setToolTip(i18n::CopyCalculationHint());
 
-    // A partial-flow button is a radio button, one of the bar's group, heard as the bar's caption and its
-    // fraction ("Teil-Förderstrom 1/2").
+    // A partial-flow button is a radio button of the bar's group, which is named by the bar's caption; the
+    // button is heard as that caption and its fraction ("Teil-Förderstrom 1/2").
+    const QString partialFlows = ui_.partialFlowBar->caption()->text();
+    ui_.partialFlowBar->setAccessibleName(partialFlows);
     for (std::size_t row = 0; row < partial_flows::Table.size(); ++row) {
         QAbstractButton* button = ui_.partialFlowBar->button(row);
-        button->setAccessibleName(ui_.partialFlowBar->caption()->text() + QStringLiteral(" ") +
+        button->setAccessibleName(partialFlows + QStringLiteral(" ") +
                                   QString::fromLatin1(partial_flows::Table[row].fractionText));
         platform::Describe(button, {Kind::RadioButton});
     }
+    platform::Describe(ui_.partialFlowBar->caption(), {Kind::Readout});
     // The two close arrows are named for what they do; their key (that of the button that opened their room)
     // is their description.
     ui_.partialFlowBar->closeButton()->setAccessibleName(
         i18n::LoadText(i18n::LanguageBase() + TextId::ClosePartialFlows));
+    platform::Describe(ui_.partialFlowBar->closeButton(), {Kind::Button});
     panel->closeButton()->setAccessibleName(i18n::LoadText(i18n::LanguageBase() + TextId::CloseZetaPanel));
 
     const QList<platform::KeyCommand> keys = keyCommands();

@@ -2,6 +2,7 @@
 
 #include "app/partial_flows.h"
 #include "i18n/tags.h"
+#include "platform/accessible.h"
 #include "platform/controls.h"
 #include "platform/glyph_button.h"
 #include "platform/glyphs.h"
@@ -64,4 +65,12 @@ void PartialFlowBar::pressWhole()
 void PartialFlowBar::setClosable(bool closable)
 {
     closeButton_->setEnabled(closable);
+}
+
+void PartialFlowBar::setHeard(bool heard)
+{
+    for (QWidget* control : buttons_)
+        platform::SetShowing(control, heard);
+    platform::SetShowing(closeButton_, heard);
+    platform::SetShowing(caption_, heard);
 }

@@ -28,6 +28,9 @@ public:
     void pressWhole();
     // The close arrow can be clicked only while the bar is shown open.
     void setClosable(bool closable);
+    // Whether assistive technology hears the bar's controls as showing: not while the window is too short
+    // to show the bar, though they stay there (and their keys work).
+    void setHeard(bool heard);
 
     platform::GlyphButton* button(std::size_t row) const { return buttons_[row]; }
     platform::GlyphButton* closeButton() const { return closeButton_; }

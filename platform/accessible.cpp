@@ -49,6 +49,12 @@ QHash<const QWidget*, Entry>& Described()
     return described;
 }
 
+bool HasCaption(const QWidget* widget)
+{
+    const auto it = Described().constFind(widget);
+    return it != Described().constEnd() && it->caption;
+}
+
 QString ShownText(const QWidget* w)
 {
     if (!w)
@@ -123,8 +129,10 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            // A radio button is named by its owner (the bar's caption and its fraction).
-            if (kind_ == AccessibleKind::RadioButton)
+            // A radio button, or a button described without a caption, is named by its owner (the bar's
+            // caption and its fraction; what a close arrow does).
+            if (kind_ == AccessibleKind::RadioButton ||
+                (kind_ == AccessibleKind::Button && !HasCaption(widget())))
                 return QAccessibleWidget::text(t);
             return DescribedName(widget());
         case QAccessible::Value: return DescribedValue(widget());

@@ -1,5 +1,6 @@
 #include "platform/editable_grid.h"
 
+#include "platform/accessible.h"
 #include "platform/text_room.h"
 
 #include <QApplication>
@@ -126,6 +127,12 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        // A screen reader that comes to the editor hears only its text, as if it had been typed: the cell
+        // is told by a notification with its headings, after what the reader says of the focus.
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(grid_, &EditableGrid::announceCurrentCell, Qt::QueuedConnection);
+            return false;
+        }
         // The editor's text is already in its cell, so there is nothing to commit or revert: no key or
         // focus change closes it (the base filter would close it on Enter, Escape, Tab and focus loss).
         if (event->type() != QEvent::KeyPress)
@@ -397,6 +404,13 @@ void EditableGrid::nameCellEditor()
 {
     if (QLineEdit* editor = cellEditor())
         editor->setAccessibleName(editorName(currentRow(), currentColumn()));
+}
+
+void EditableGrid::announceCurrentCell()
+{
+    const QLineEdit* editor = cellEditor();
+    if (editor && editor->hasFocus())
+        Announce(window(), editorName(currentRow(), currentColumn()) + u' ' + editor->text());
 }
 
 void EditableGrid::focusCellEditor(Qt::FocusReason reason)

@@ -87,6 +87,8 @@ private:
     bool isEditable(int row, int column) const;
     QString editorName(int row, int column) const;
     void nameCellEditor();
+    // Has a screen reader say the current cell by its headings and text, while its editor has the focus.
+    void announceCurrentCell();
     void focusCellEditor(Qt::FocusReason reason);
     void paintText(QPainter* painter, const QRect& cell, const QBrush& ground, const QString& text) const;
     void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;

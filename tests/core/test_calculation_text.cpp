@@ -2,6 +2,7 @@
 
 #include "dialogs/load_unit_dialog_calc.h"
 #include "i18n/text_table.h"
+#include "tests/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The program without a display says so instead of letting Qt abort: which window systems Qt would try,
 // and whether one of them finds what it needs.
 #include "platform/display.h"
+#include "tests/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "dialogs/load_unit_dialog_calc.h"
 #include "platform/rounding.h"
+#include "tests/qt_printers.h"
 
 #include <gtest/gtest.h>
 

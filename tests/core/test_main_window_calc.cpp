@@ -1,5 +1,6 @@
 #include "app/main_window_calc.h"
 #include "tests/flow_units.h"
+#include "tests/qt_printers.h"
 
 #include <QLocale>
 

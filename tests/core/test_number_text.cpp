@@ -1,4 +1,5 @@
 #include "platform/number_text.h"
+#include "tests/qt_printers.h"
 
 #include <QLocale>
 

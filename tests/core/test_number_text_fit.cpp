@@ -1,4 +1,5 @@
 #include "platform/number_text_fit.h"
+#include "tests/qt_printers.h"
 
 #include <gtest/gtest.h>
 

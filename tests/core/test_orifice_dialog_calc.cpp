@@ -1,4 +1,5 @@
 #include "dialogs/orifice_dialog_calc.h"
+#include "tests/qt_printers.h"
 
 #include <QLocale>
 

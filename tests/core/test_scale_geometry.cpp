@@ -1,5 +1,6 @@
 #include "scale/geometry.h"
 #include "tests/flow_units.h"
+#include "tests/qt_printers.h"
 #include "tests/start_state.h"
 
 #include <QLocale>

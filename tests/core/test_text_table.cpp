@@ -1,4 +1,5 @@
 #include "i18n/text_table.h"
+#include "tests/qt_printers.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -111,22 +111,31 @@ protected:
     }
 };
 
-TEST_F(AccessibleEventsTest, PartialFlowButtonsAreRadioButtonsShownOnlyWhileTheBarIsOpen)
+TEST_F(AccessibleEventsTest, PartialFlowBarIsAGroupOfRadioButtonsHeardOnlyWhileOpen)
 {
     QAccessibleInterface* whole = Accessible(partialFlowButton("A"));
     QAccessibleInterface* half = Accessible(partialFlowButton("G"));
     EXPECT_EQ(whole->role(), QAccessible::RadioButton);
     EXPECT_EQ(half->role(), QAccessible::RadioButton);
     EXPECT_EQ(half->text(QAccessible::Name), QStringLiteral("Teil-Förderstrom 1/2"));
+    // The group a screen reader names when the focus comes into it: the bar, named by its caption.
+    ASSERT_NE(half->parent(), nullptr);
+    EXPECT_EQ(half->parent()->text(QAccessible::Name), QStringLiteral("Teil-Förderstrom"));
+    EXPECT_EQ(half->parent(), whole->parent());
     EXPECT_TRUE(whole->state().checked);
     EXPECT_FALSE(half->state().checked);
-    // Closed at start: below the window's bottom edge, so no screen reader may find it.
-    EXPECT_TRUE(whole->state().invisible);
-    EXPECT_TRUE(half->state().invisible);
+    // Closed at start: below the window's bottom edge, so no screen reader may find any of the bar.
+    QWidget* closeArrow = mainWindow->findChild<QWidget*>(QStringLiteral("SpeedButton1"));
+    QWidget* caption = mainWindow->findChild<QWidget*>(QStringLiteral("Label9"));
+    ASSERT_TRUE(closeArrow && caption);
+    for (QAccessibleInterface* control : {whole, half, Accessible(closeArrow), Accessible(caption)})
+        EXPECT_TRUE(control->state().invisible) << control->text(QAccessible::Name).toStdString();
 
     press("F2");
-    EXPECT_FALSE(half->state().invisible);
+    for (QAccessibleInterface* control : {half, Accessible(closeArrow), Accessible(caption)})
+        EXPECT_FALSE(control->state().invisible) << control->text(QAccessible::Name).toStdString();
     EXPECT_TRUE(stateChanged(partialFlowButton("G"), Invisible));
+    EXPECT_TRUE(stateChanged(closeArrow, Invisible));
     clickButton(partialFlowButton("G"));
     EXPECT_TRUE(half->state().checked);
     EXPECT_FALSE(whole->state().checked); // one of one group
@@ -135,7 +144,9 @@ TEST_F(AccessibleEventsTest, PartialFlowButtonsAreRadioButtonsShownOnlyWhileTheB
     press("F2"); // closes the bar and takes the whole flow again
     EXPECT_TRUE(whole->state().checked);
     EXPECT_TRUE(half->state().invisible);
+    EXPECT_TRUE(Accessible(closeArrow)->state().invisible);
     EXPECT_TRUE(stateChanged(partialFlowButton("A"), Invisible));
+    EXPECT_TRUE(stateChanged(caption, Invisible));
 }
 
 TEST_F(AccessibleEventsTest, RoughnessSpinButtonHasTheKValueAndTellsEveryStep)

@@ -2,6 +2,7 @@
 // titled, with working links, and written with the program's own captions in that language.
 #include "i18n/text_table.h"
 #include "platform/help_viewer.h"
+#include "tests/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -281,12 +281,23 @@ TEST_F(LoadUnitDialogTest, AScreenReaderHearsTheFixtureAndHeadingOfACount)
     clickCell(Fixture(6), 0);
     ASSERT_EQ(focused(), grid()->cellEditor());
     EXPECT_EQ(grid()->cellEditor()->accessibleName(), QStringLiteral("Handwaschbecken, Waschtisch, Anz."));
+    // A screen reader says only the text of an editor it comes to: the cell is also told with its headings.
+    QApplication::processEvents();
+    EXPECT_EQ(NotificationText(dialog()),
+              QStringLiteral("Handwaschbecken, Waschtisch, Anz. ") + grid()->cellText(Fixture(6), 0));
     i18n::ApplyLanguage(2);
     EXPECT_EQ(grid()->cellEditor()->accessibleName(), QStringLiteral("Wash basin, Quant."));
     EXPECT_EQ(cells->columnDescription(0), QStringLiteral("Quant."));
+    typeInto(grid()->cellEditor(), QStringLiteral("3"));
     QTest::keyClick(focused(), Qt::Key_Down);
     EXPECT_EQ(grid()->cellEditor()->accessibleName(), QStringLiteral("Kitchen tap, wash basin tap, Quant."));
     EXPECT_EQ(focused(), grid()->cellEditor());
+    QApplication::processEvents();
+    EXPECT_EQ(NotificationText(dialog()),
+              QStringLiteral("Kitchen tap, wash basin tap, Quant. ") + grid()->cellText(Fixture(7), 0));
+    QTest::keyClick(focused(), Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(NotificationText(dialog()), QStringLiteral("Wash basin, Quant. 3"));
 }
 
 // A fixture name cut short in its cell can be read whole: its tooltip, shown when the pointer rests on

@@ -13,6 +13,7 @@
 #include "platform/up_down_buttons.h"
 #include "scale/slide_rule_widget.h"
 #include "tests/flow_units.h"
+#include "tests/qt_printers.h"
 
 #include <QLabel>
 #include <QLineEdit>

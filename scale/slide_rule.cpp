@@ -135,12 +135,12 @@ const QImage& SlideRule::thumb()
     return thumb_;
 }
 
-QImage SlideRule::thumbPicture(qreal devicePixelRatio)
+QImage SlideRule::thumbPicture(qreal devicePixelRatio, const QColor& ground)
 {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage image(qRound(ThumbWidth * dpr), qRound(ThumbHeight * dpr), QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
-    image.fill(colours::Gray);
+    image.fill(ground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     // A grip with three grooves, tapering to a point over the hairline (column 8).

@@ -5,6 +5,7 @@
 
 #include "hydraulics/flow_model.h"
 #include "hydraulics/flow_unit.h"
+#include "platform/colours.h"
 #include "platform/pixel_canvas.h"
 #include "scale/geometry.h"
 
@@ -50,9 +51,10 @@ public:
     };
     const std::vector<Label>& drawnLabels() const { return drawnLabels_; }
 
-    // The thumb picture, 18 × 16 logical pixels at the given pixel ratio: a 16 × 16 grey picture with a
-    // dark-blue grip mark centred on column 8, and two more grey columns on its right.
-    static QImage thumbPicture(qreal devicePixelRatio = 1.0);
+    // The thumb picture, 18 × 16 logical pixels at the given pixel ratio: a dark-blue grip mark with grey
+    // grooves, centred on column 8, on a ground of the strip's grey (or of `ground`), which also fills the
+    // two columns on its right.
+    static QImage thumbPicture(qreal devicePixelRatio = 1.0, const QColor& ground = platform::colours::Gray);
 
     static constexpr int ThumbWidth = 18;
     static constexpr int ThumbHeight = 16;

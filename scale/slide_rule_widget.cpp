@@ -244,13 +244,12 @@ void SlideRuleWidget::paintPart(QWidget* part)
         p.drawImage(QPoint(0, 0), picture);
         return;
     }
-    // Focused: the strip yellow, the thumb picture (without the grey columns beside it) over it.
+    // Focused: the strip yellow, the thumb on the same yellow.
     p.fillRect(part->rect(), colours::Yellow);
-    constexpr int pictureWidth = 16; // of the thumb's 18 columns, the last two are the strip's grey
-    const QRect thumb(hairlineX_ - SlideRule::ThumbCentre, 0, pictureWidth, SlideRule::ThumbHeight);
     const qreal ratio = picture.devicePixelRatio();
-    p.drawImage(QRectF(thumb), picture,
-                QRectF(thumb.x() * ratio, thumb.y() * ratio, thumb.width() * ratio, thumb.height() * ratio));
+    if (focusedThumb_.isNull() || focusedThumb_.devicePixelRatio() != ratio)
+        focusedThumb_ = SlideRule::thumbPicture(ratio, colours::Yellow);
+    p.drawImage(QPoint(hairlineX_ - SlideRule::ThumbCentre, 0), focusedThumb_);
 }
 
 void SlideRuleWidget::pressStrip()

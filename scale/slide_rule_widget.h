@@ -101,7 +101,8 @@ private:
     platform::PixelCanvas shownScales_;
     platform::PixelCanvas strip_;
     SlideRule rule_;
-    QImage cleanScales_; // the scales without the hairline, taken when scales() asks for them
+    QImage cleanScales_;  // the scales without the hairline, taken when scales() asks for them
+    QImage focusedThumb_; // the thumb on the yellow of the focused strip
     hydraulics::FlowState state_;
     hydraulics::FlowUnit unit_ = hydraulics::FlowUnit::CubicMetresPerHour;
     int hairlineX_ = 1;

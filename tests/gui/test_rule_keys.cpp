@@ -238,7 +238,10 @@ TEST_F(RuleKeysTest, TheStripIsYellowOnlyWhileTheRuleHasTheFocus)
     for (int column : {0, x - 9, x + 8, x + 9, 519})
         EXPECT_EQ(focusedStrip.pixel(column, 2), Yellow) << column;
     EXPECT_EQ(focusedStrip.pixel(x, 12), Navy);
-    EXPECT_EQ(focusedStrip.pixel(x - 8, 2), Grey);
+    EXPECT_EQ(focusedStrip.pixel(x, 4), Grey); // a groove of the grip
+    for (const QPoint ground : {QPoint(x - 8, 2), QPoint(x + 7, 2), QPoint(x - 3, 12), QPoint(x + 3, 12)})
+        EXPECT_EQ(focusedStrip.pixel(ground.x(), ground.y()), Yellow)
+            << "the thumb's ground at " << ground.x() << "," << ground.y();
     EXPECT_EQ(slideRule->scalePicture(), scales) << "the scales show no mark";
 
     press("Right");

@@ -29,20 +29,6 @@ struct Entry {
     QString unitText;
 };
 
-std::function<void(QAccessibleEvent*)>& Watcher()
-{
-    static std::function<void(QAccessibleEvent*)> watcher;
-    return watcher;
-}
-
-// Sends `event` to assistive technology and to the watcher.
-void Tell(QAccessibleEvent* event)
-{
-    QAccessible::updateAccessibility(event);
-    if (Watcher())
-        Watcher()(event);
-}
-
 QHash<const QWidget*, Entry>& Described()
 {
     static QHash<const QWidget*, Entry> described;
@@ -446,7 +432,7 @@ void Describe(QWidget* widget, const AccessibleParts& parts)
         // New parts, or new texts in them (a language change): a screen reader asks for both again.
         AnnounceNameChange(widget);
         QAccessibleEvent described(widget, QAccessible::DescriptionChanged);
-        Tell(&described);
+        QAccessible::updateAccessibility(&described);
         return;
     }
     QObject::connect(widget, &QObject::destroyed, [widget] { Described().remove(widget); });
@@ -497,7 +483,7 @@ void NameButtonsByCaptionOrHint(QWidget* window)
 void AnnounceNameChange(QWidget* widget)
 {
     QAccessibleEvent event(widget, QAccessible::NameChanged);
-    Tell(&event);
+    QAccessible::updateAccessibility(&event);
 }
 
 void AnnounceValueChange(QWidget* widget)
@@ -506,7 +492,7 @@ void AnnounceValueChange(QWidget* widget)
     if (!iface || !iface->valueInterface())
         return;
     QAccessibleValueChangeEvent event(widget, iface->valueInterface()->currentValue());
-    Tell(&event);
+    QAccessible::updateAccessibility(&event);
     AnnounceNameChange(widget);
 }
 
@@ -519,7 +505,7 @@ void SetShowing(QWidget* widget, bool showing)
     changed.invisible = true;
     changed.offscreen = true;
     QAccessibleStateChangeEvent event(widget, changed);
-    Tell(&event);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Announce(QWidget* window, const QString& text)
@@ -537,12 +523,7 @@ void Announce(QWidget* window, const QString& text)
     announcer->text = text;
     // A notification that shows is what a screen reader speaks (Orca: "notification Berechnung kopiert").
     QAccessibleEvent shown(announcer.data(), QAccessible::ObjectShow);
-    Tell(&shown);
-}
-
-void WatchAccessibleEvents(std::function<void(QAccessibleEvent*)> watcher)
-{
-    Watcher() = std::move(watcher);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace platform

@@ -9,10 +9,8 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <utility>
 
-class QAccessibleEvent;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -80,9 +78,5 @@ void SetShowing(QWidget* widget, bool showing);
 // focus. Nothing is shown: the notification is a hidden, empty child of the window that only assistive
 // technology sees, made at the first announcement.
 void Announce(QWidget* window, const QString& text);
-
-// Every event the functions above send to assistive technology also goes to `watcher` (none: empty), so that
-// tests see them on a platform without an accessibility bridge, where Qt drops them.
-void WatchAccessibleEvents(std::function<void(QAccessibleEvent*)> watcher);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "tests/gui/accessibility_events.h"
 
+#include <QWidget>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -37,10 +38,12 @@ void AccessibilityEvents::record(QAccessibleEvent* event)
 {
     if (!recorder)
         return;
-    QVariant value;
+    Event heard{event->object(), event->type(), {}, {}};
     if (event->type() == QAccessible::ValueChanged)
-        value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-    recorder->events_.push_back({event->object(), event->type(), value});
+        heard.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    if (event->type() == QAccessible::StateChanged)
+        heard.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    recorder->events_.push_back(heard);
 }
 
 int AccessibilityEvents::count(const QObject* object, QAccessible::Event type) const
@@ -59,4 +62,19 @@ std::vector<QVariant> AccessibilityEvents::values(const QObject* object) const
             values.push_back(e.value);
     }
     return values;
+}
+
+std::vector<QString> AccessibilityEvents::notifications(const QWidget* window) const
+{
+    std::vector<QString> texts;
+    for (const Event& e : events_) {
+        if (e.type != QAccessible::ObjectShow)
+            continue;
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(e.object);
+        auto* widget = qobject_cast<QWidget*>(e.object);
+        if (shown && shown->role() == QAccessible::Notification &&
+            (!window || (widget && widget->window() == window)))
+            texts.push_back(shown->text(QAccessible::Name));
+    }
+    return texts;
 }

@@ -5,16 +5,20 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QString>
 #include <QVariant>
 
 #include <vector>
+
+class QWidget;
 
 class AccessibilityEvents {
 public:
     struct Event {
         QObject* object = nullptr;
         QAccessible::Event type = QAccessible::InvalidEvent;
-        QVariant value; // the new value of a ValueChanged event
+        QVariant value;             // the new value of a ValueChanged event
+        QAccessible::State changed; // the states a StateChanged event says have changed
     };
 
     AccessibilityEvents();
@@ -27,6 +31,19 @@ public:
     int count(const QObject* object, QAccessible::Event type) const;
     // The values of the ValueChanged events of `object`, in order.
     std::vector<QVariant> values(const QObject* object) const;
+    // Whether a change of a state of `object` was told that `which` picks from the changed states.
+    template <typename Pick>
+    bool stateChanged(const QObject* object, Pick which) const
+    {
+        for (const Event& e : events_) {
+            if (e.object == object && e.type == QAccessible::StateChanged && which(e.changed))
+                return true;
+        }
+        return false;
+    }
+    // The texts of the notifications shown (of `window` only, if given), in order, as a screen reader
+    // speaks them.
+    std::vector<QString> notifications(const QWidget* window = nullptr) const;
     void clear() { events_.clear(); }
 
 private:

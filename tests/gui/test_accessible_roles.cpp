@@ -1,6 +1,7 @@
 // What assistive technology is told as the user works: the roles and states of the partial-flow buttons
 // and the roughness spin button, the events that make a screen reader ask again (a step, a language
 // change), the names of the close arrows, and where Tab goes from the viscosity box.
+#include "tests/gui/accessibility_events.h"
 #include "tests/gui/window_fixture.h"
 
 #include "dialogs/load_unit_dialog.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -27,26 +29,6 @@ QAccessibleInterface* Accessible(QWidget* w)
     return QAccessible::queryAccessibleInterface(w);
 }
 
-struct Heard {
-    QObject* object;
-    QAccessible::Event type;
-    QAccessible::State changed;
-};
-
-std::vector<Heard>& Events()
-{
-    static std::vector<Heard> events;
-    return events;
-}
-
-void Record(QAccessibleEvent* event)
-{
-    QAccessible::State changed;
-    if (event->type() == QAccessible::StateChanged)
-        changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
-    Events().push_back({event->object(), event->type(), changed});
-}
-
 bool Invisible(const QAccessible::State& s)
 {
     return s.invisible;
@@ -54,52 +36,28 @@ bool Invisible(const QAccessible::State& s)
 
 } // namespace
 
-// Records every accessibility event the program's own controls send, as the platform's bridge receives them
-// (the offscreen platform has no bridge, so Qt itself drops them).
+// Records every accessibility event sent while a test runs, as a screen reader would receive it.
 class AccessibleEventsTest : public WindowTest {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        Events().clear();
-        platform::WatchAccessibleEvents(Record);
+        events = std::make_unique<AccessibilityEvents>();
     }
     void TearDown() override
     {
-        platform::WatchAccessibleEvents({});
+        events.reset();
         WindowTest::TearDown();
     }
 
-    static int count(QObject* object, QAccessible::Event type)
+    // The text of the last notification shown in `window`; empty if none.
+    QString lastNotification(const QWidget* window) const
     {
-        int n = 0;
-        for (const Heard& e : Events())
-            n += e.object == object && e.type == type;
-        return n;
+        const std::vector<QString> shown = events->notifications(window);
+        return shown.empty() ? QString() : shown.back();
     }
-    // The text of the last notification shown in `window`, as a screen reader speaks it; empty if none.
-    static QString lastNotification(QWidget* window)
-    {
-        for (auto it = Events().rbegin(); it != Events().rend(); ++it) {
-            if (it->type != QAccessible::ObjectShow)
-                continue;
-            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(it->object);
-            if (shown && shown->role() == QAccessible::Notification &&
-                static_cast<QWidget*>(it->object)->window() == window)
-                return shown->text(QAccessible::Name);
-        }
-        return {};
-    }
-    // Whether a state change of `object` was told for the state that `which` picks.
-    template <typename Pick>
-    static bool stateChanged(QObject* object, Pick which)
-    {
-        for (const Heard& e : Events()) {
-            if (e.object == object && e.type == QAccessible::StateChanged && which(e.changed))
-                return true;
-        }
-        return false;
-    }
+
+    std::unique_ptr<AccessibilityEvents> events;
 };
 
 class EnglishAccessibleEventsTest : public AccessibleEventsTest {
@@ -134,19 +92,19 @@ TEST_F(AccessibleEventsTest, PartialFlowBarIsAGroupOfRadioButtonsHeardOnlyWhileO
     press("F2");
     for (QAccessibleInterface* control : {half, Accessible(closeArrow), Accessible(caption)})
         EXPECT_FALSE(control->state().invisible) << control->text(QAccessible::Name).toStdString();
-    EXPECT_TRUE(stateChanged(partialFlowButton("G"), Invisible));
-    EXPECT_TRUE(stateChanged(closeArrow, Invisible));
+    EXPECT_TRUE(events->stateChanged(partialFlowButton("G"), Invisible));
+    EXPECT_TRUE(events->stateChanged(closeArrow, Invisible));
     clickButton(partialFlowButton("G"));
     EXPECT_TRUE(half->state().checked);
     EXPECT_FALSE(whole->state().checked); // one of one group
 
-    Events().clear();
+    events->clear();
     press("F2"); // closes the bar and takes the whole flow again
     EXPECT_TRUE(whole->state().checked);
     EXPECT_TRUE(half->state().invisible);
     EXPECT_TRUE(Accessible(closeArrow)->state().invisible);
-    EXPECT_TRUE(stateChanged(partialFlowButton("A"), Invisible));
-    EXPECT_TRUE(stateChanged(caption, Invisible));
+    EXPECT_TRUE(events->stateChanged(partialFlowButton("A"), Invisible));
+    EXPECT_TRUE(events->stateChanged(caption, Invisible));
 }
 
 TEST_F(AccessibleEventsTest, RoughnessSpinButtonHasTheKValueAndTellsEveryStep)
@@ -169,11 +127,11 @@ TEST_F(AccessibleEventsTest, RoughnessSpinButtonHasTheKValueAndTellsEveryStep)
     pressTab();
     ASSERT_EQ(focused(), roughnessSpin);
     for (const Step& step : steps) {
-        Events().clear();
+        events->clear();
         press(step.key);
         EXPECT_DOUBLE_EQ(spin->valueInterface()->currentValue().toDouble(), step.k) << step.key;
         EXPECT_EQ(spin->text(QAccessible::Name), QString::fromUtf8(step.name));
-        EXPECT_EQ(count(roughnessSpin, QAccessible::ValueChanged), 1) << step.key;
+        EXPECT_EQ(events->count(roughnessSpin, QAccessible::ValueChanged), 1) << step.key;
     }
 }
 
@@ -213,15 +171,15 @@ TEST_F(EnglishAccessibleEventsTest, ALanguageChangeTellsEveryChangedName)
     LoadUnitDialog* loadUnits = windows->loadUnitDialog();
     QWidget* orificeBore = find<QWidget>(orifice, "STD");
     QWidget* demand = find<QWidget>(loadUnits, "L_S");
-    Events().clear();
+    events->clear();
     i18n::ApplyLanguage(1);
     ASSERT_EQ(Accessible(velocityReadout)->text(QAccessible::Name), QStringLiteral("Geschwindigk. 1.00 m/s"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{orifice, loadUnits, velocityReadout, headLossReadout,
                                          roughnessReadout, roughnessSpin, unitToggle, orificeBore, demand})
-        EXPECT_GE(count(w, QAccessible::NameChanged), 1) << w->objectName().toStdString();
+        EXPECT_GE(events->count(w, QAccessible::NameChanged), 1) << w->objectName().toStdString();
     // The results' description is their hint, which names the copy key in the new language.
-    EXPECT_GE(count(velocityReadout, QAccessible::DescriptionChanged), 1);
+    EXPECT_GE(events->count(velocityReadout, QAccessible::DescriptionChanged), 1);
     EXPECT_EQ(Accessible(mainWindow)->text(QAccessible::Name), mainWindow->windowTitle());
 }
 
@@ -277,13 +235,13 @@ TEST_F(AccessibleEventsTest, LoadUnitGridTellsTotalsAndDemandAsTheyChange)
         grid->setCurrentCell(5, 0); // the wash basins, two of them in a flat
         grid->cellEditor()->setFocus();
         grid->cellEditor()->selectAll();
-        Events().clear();
+        events->clear();
         QTest::keyClicks(grid->cellEditor(), QString::fromLatin1(c.count));
         EXPECT_EQ(lastNotification(dialog).toStdString(), c.afterCount);
 
         dwellings->setFocus();
         dwellings->selectAll();
-        Events().clear();
+        events->clear();
         QTest::keyClicks(dwellings, QStringLiteral("3"));
         EXPECT_EQ(lastNotification(dialog).toStdString(), c.afterDwellings);
         dwellings->selectAll();
@@ -293,7 +251,7 @@ TEST_F(AccessibleEventsTest, LoadUnitGridTellsTotalsAndDemandAsTheyChange)
     // An emptied count changes nothing, so nothing is heard.
     grid->cellEditor()->setFocus();
     grid->cellEditor()->selectAll();
-    Events().clear();
+    events->clear();
     QTest::keyClick(grid->cellEditor(), Qt::Key_Backspace);
     EXPECT_EQ(lastNotification(dialog), QString());
     dialog->close();

@@ -71,18 +71,6 @@ protected:
     }
 
     QAccessibleInterface* rule() const { return QAccessible::queryAccessibleInterface(slideRule); }
-
-    // The texts of the notifications shown while `events` recorded, as a screen reader gets them.
-    static std::vector<std::string> notificationsShown(const AccessibilityEvents& events)
-    {
-        std::vector<std::string> texts;
-        for (const AccessibilityEvents::Event& e : events.all()) {
-            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(e.object);
-            if (e.type == QAccessible::ObjectShow && shown && shown->role() == QAccessible::Notification)
-                texts.push_back(shown->text(QAccessible::Name).toStdString());
-        }
-        return texts;
-    }
 };
 
 // Each key from a hairline between pixels (a typed flow of 12 m³/h stands at x = 317), and at and beyond
@@ -327,12 +315,12 @@ TEST_F(RuleKeysTest, EveryStepIsAnnouncedAsANewValueAndName)
     const std::string reading = "Geschwindigk. 1,01 m/s, Förderstrom 7,13 m³/h, Druckverlust 3,2 m pro 100 m";
     EXPECT_EQ(rule()->text(QAccessible::Name).toStdString(), reading);
     // The whole reading is also said as the window's notification, which a screen reader speaks at once.
-    EXPECT_EQ(notificationsShown(events), std::vector<std::string>{reading});
+    EXPECT_EQ(events.notifications(), std::vector<QString>{QString::fromStdString(reading)});
 
     events.clear();
     press("End");
     press("End"); // already there: nothing new to hear
     EXPECT_EQ(events.values(slideRule).size(), 1u);
     EXPECT_EQ(events.count(slideRule, QAccessible::NameChanged), 1);
-    EXPECT_EQ(notificationsShown(events).size(), 2u) << "each key says where the hairline stands";
+    EXPECT_EQ(events.notifications().size(), 2u) << "each key says where the hairline stands";
 }

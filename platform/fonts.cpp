@@ -42,8 +42,9 @@ void LoadFonts()
     };
     // Installed for the whole system (the package depends on them), the faces are already in the font
     // database; registering a file again would only parse it again, the largest part of the start-up.
+    const QStringList known = QFontDatabase::families(); // asked once: each hasFamily() matches anew
     for (const FontFile& file : files)
-        if (!QFontDatabase::hasFamily(QString::fromLatin1(file.family)))
+        if (!known.contains(QString::fromLatin1(file.family)))
             QFontDatabase::addApplicationFont(
                 QString::fromLatin1(file.path)); // a missing file leaves fontconfig's choice
 }

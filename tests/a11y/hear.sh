@@ -6,6 +6,8 @@
 #
 #   tests/a11y/hear.sh PROGRAM [JOB...]       (all jobs when none is named)
 #
+# With A11Y_SHOW=1 it also prints what Orca said in each job that passed.
+#
 # Needs xvfb openbox xdotool x11-utils dbus-daemon at-spi2-core orca (./dev a11y installs them).
 set -uo pipefail
 if [ -z "${HEAR_IN_DBUS:-}" ]; then
@@ -158,6 +160,7 @@ run_job() { # name locale steps phrases
   fi
   if [ -z "$problem" ]; then
     echo "ok      $name"
+    if [ -n "${A11Y_SHOW:-}" ] && [ -n "${heard:-}" ]; then sed 's/^/          /' <<< "$heard"; fi
     return 0
   fi
   echo "FAILED  $name ($locale; steps: $steps): $problem. Orca said:"

@@ -14,8 +14,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWidget>
 
 namespace i18n {
@@ -42,6 +45,35 @@ void SetScreenFonts()
     for (ScreenFont* f : {&s.hintFont, &s.menuFont, &s.iconFont})
         f->charset = s.languageCharset;
     QToolTip::setFont(platform::ShellDlgFont(11));
+}
+
+// The languages the program knows by name: the primary language of the user's settings that chooses each
+// automatically, and the suffix of Qt's own translation of its texts in that language.
+struct KnownLanguage {
+    int primaryLanguageId;
+    const char* name;
+    const char* qtSuffix;
+};
+constexpr KnownLanguage KnownLanguages[] = {{7, "German", "de"}, {9, "English", "en"}, {25, "Russian", "ru"}};
+
+// Qt's own texts (the key names in hints, "Strg+Umschalt+C"; the context menus of boxes and of the help)
+// follow the language named `name`; Qt's English where it has no translation for it.
+void TranslateQtTexts(const QString& name)
+{
+    static QPointer<QTranslator> translator;
+    if (!translator)
+        translator = new QTranslator(QCoreApplication::instance());
+    QCoreApplication::removeTranslator(translator);
+    for (const KnownLanguage& known : KnownLanguages) {
+        if (name == QLatin1String(known.name) &&
+            translator->load(QStringLiteral("qtbase_") + QLatin1String(known.qtSuffix),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(translator);
+        }
+    }
+    // Qt posts a language change to every window when its translation changes; the windows hear the
+    // change at once instead (TellWindows), and only once.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 // Every window hears of the language now, before ApplyLanguage returns (QApplication would only post the
@@ -96,10 +128,10 @@ void SelectAutomaticLanguage()
 {
     const int primary = platform::UserLanguageId() & 0x3FF;
     QString wanted = QStringLiteral("German");
-    if (primary == 9)
-        wanted = QStringLiteral("English");
-    else if (primary == 25)
-        wanted = QStringLiteral("Russian");
+    for (const KnownLanguage& known : KnownLanguages) {
+        if (known.primaryLanguageId == primary)
+            wanted = QString::fromLatin1(known.name);
+    }
     const int count = LoadNumber(TextId::LanguageCount);
     int n = 1;
     for (int i = 1; i <= count; ++i) {
@@ -120,6 +152,7 @@ void ApplyLanguage(int n)
     s.languageCharset = LoadNumber(TextId::Charsets + n);
     SetScreenFonts();
     s.helpFile = QStringLiteral("brisvane-") + LoadText(TextId::LanguageNames + n) + QStringLiteral(".hlp");
+    TranslateQtTexts(LoadText(TextId::LanguageNames + n));
     TellWindows();
 }
 

@@ -212,11 +212,12 @@ TEST_F(KeyboardTest, HintsShowTheKeyAndKeepTheirText)
     orifice->show();
     QApplication::processEvents();
     EXPECT_EQ(shownHint(find<QWidget>(orifice, "SpeedButton1")), QStringLiteral("Zurück (F4)"));
-    EXPECT_EQ(shownHint(find<QWidget>(orifice, "SpeedButton2")), QStringLiteral("Alles Neu (Ctrl+N)"));
+    EXPECT_EQ(shownHint(find<QWidget>(orifice, "SpeedButton2")), QStringLiteral("Alles Neu (Strg+N)"));
     orifice->close();
 
-    // The results say how the calculation is taken away, in every window that has one.
-    const QString copyHint = QStringLiteral("Berechnung kopieren (Ctrl+Shift+C)");
+    // The results say how the calculation is taken away, in every window that has one; the key is named
+    // as a German keyboard names it.
+    const QString copyHint = QStringLiteral("Berechnung kopieren (Strg+Umschalt+C)");
     for (QWidget* result :
          {static_cast<QWidget*>(velocityReadout), static_cast<QWidget*>(headLossReadout),
           find<QWidget>(windows->orificeDialog(), "STD"), find<QWidget>(windows->orificeDialog(), "STzeta"),
@@ -264,6 +265,7 @@ TEST_F(KeyboardTest, EveryKeyIsKnownToScreenReaders)
 TEST_F(KeyboardTest, EveryHelpDocumentListsEveryKey)
 {
     for (int language = 1; language <= 3; ++language) {
+        i18n::ApplyLanguage(language); // the keys are named in the document's language
         const QString file =
             QStringLiteral("brisvane-") + i18n::LoadText(1000 + language) + QStringLiteral(".hlp");
         const QString path = platform::FindHelpDocument(file);

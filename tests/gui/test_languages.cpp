@@ -19,8 +19,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 TEST(UserLanguage, LanguageIdFromLocale)
 {
@@ -200,7 +203,7 @@ TEST_F(LanguageTest, DialogsAreHeardInTheLanguageInForce)
         {2, "Pipe Diameter", "mm", "Zeta-Value 0", "Back", "Consumption 0 l/s", "Load Value per Dwelling",
          "Copy calculation (Ctrl+Shift+C)"},
         {1, "Rohrdurchmesser", "mm", "Zeta-Wert 0", "Zurück", "Wasserbedarf 0 l/s",
-         "Belastungswerte / Wohneinheit", "Berechnung kopieren (Ctrl+Shift+C)"},
+         "Belastungswerte / Wohneinheit", "Berechnung kopieren (Strg+Umschalt+C)"},
     };
     OrificeDialog* orifice = windows->orificeDialog();
     for (const Case& c : cases) {
@@ -221,6 +224,32 @@ TEST_F(LanguageTest, DialogsAreHeardInTheLanguageInForce)
         EXPECT_EQ(demand->toolTip(), QString::fromUtf8(c.copyHint));
         EXPECT_EQ(find<QComboBox>(loadUnits, "ComboBox1")->accessibleName(), QString::fromUtf8(c.presetName));
         EXPECT_EQ(find<QWidget>(loadUnits, "BtnClose")->accessibleName(), QString::fromUtf8(c.closeName));
+    }
+}
+
+// Qt's own texts follow the language in force too: the context menu of an edit box and the key names in
+// the hints, each switch taking back the one before.
+TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage)
+{
+    struct Case {
+        int language;
+        const char* selectAll; // the last entry of an edit box's context menu
+        const char* copyHint;
+    };
+    const Case cases[] = {
+        {1, "Alles auswählen", "Berechnung kopieren (Strg+Umschalt+C)"},
+        {3, "Выделить всё", "Копировать расчет (Ctrl+Shift+C)"},
+        {2, "Select All", "Copy calculation (Ctrl+Shift+C)"},
+        {1, "Alles auswählen", "Berechnung kopieren (Strg+Umschalt+C)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        i18n::ApplyLanguage(c.language);
+        const std::unique_ptr<QMenu> menu(flowEdit->createStandardContextMenu());
+        ASSERT_FALSE(menu->actions().isEmpty());
+        EXPECT_EQ(menu->actions().last()->text().remove(u'&').section(u'\t', 0, 0),
+                  QString::fromUtf8(c.selectAll));
+        EXPECT_EQ(velocityReadout->toolTip(), QString::fromUtf8(c.copyHint));
     }
 }
 

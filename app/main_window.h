@@ -145,6 +145,8 @@ private:
     QWidget* markOf(QWidget* input) const;
     QLineEdit* boxAtFault() const;
     void focusBoxAtFault(QWidget* sender, QLineEdit* fault);
+    // The message of an input below its bound: a box left too small, or a partial flow that would be.
+    static void showInputTooSmall();
     void smootherRoughness();
     void rougherRoughness();
     void toggleFlowUnit();

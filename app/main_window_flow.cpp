@@ -178,8 +178,7 @@ void MainWindow::takePartialFlow(int numerator, int denominator)
     // A fraction that the flow box would read back below the bound at the next exit is refused like a
     // flow typed too small, and the button of the flow in force stays down.
     if (flow != flowState_.flow && !inputs::FlowIsReadable(flow, flowUnit_)) {
-        platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
-                              platform::MessageIcon::Error);
+        showInputTooSmall();
         ui_.partialFlowBar->setDownSilently(partial_flows::RowOfFlow(flowState_.fullFlow, flowState_.flow));
         return;
     }

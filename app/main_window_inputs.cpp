@@ -55,6 +55,12 @@ QLineEdit* MainWindow::boxAtFault() const
 
 // A rejected exit, after its message: the focus to the box that holds the value at fault, with its text
 // selected, so that the user can mend it; the control left keeps its mark only if it is that box.
+void MainWindow::showInputTooSmall()
+{
+    platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
+                          platform::MessageIcon::Error);
+}
+
 void MainWindow::focusBoxAtFault(QWidget* sender, QLineEdit* fault)
 {
     platform::FocusTracker* tracker = platform::FocusTracker::of(this);
@@ -112,8 +118,7 @@ bool MainWindow::leaveInput(QWidget* sender)
     }
 
     if (QLineEdit* fault = boxAtFault()) {
-        platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
-                              platform::MessageIcon::Error);
+        showInputTooSmall();
         focusBoxAtFault(sender, fault);
         return false;
     }

@@ -12,7 +12,6 @@
 #include "platform/colours.h"
 #include "platform/glyph_button.h"
 #include "platform/line_frame.h"
-#include "platform/message_box.h"
 #include "platform/status_header.h"
 #include "platform/text_room.h"
 #include "platform/toggle_button.h"

@@ -90,10 +90,11 @@ void PixelCanvas::fillDeviceRect(const QRect& logical, const QColor& colour)
     if (image_.isNull() || logical.isEmpty())
         return;
     if (wholeRatio_ != 0 && colour.alpha() == 255 && image_.format() == QImage::Format_RGB32) {
-        const QRect device =
-            QRect(logical.topLeft() * wholeRatio_, logical.size() * wholeRatio_) & image_.rect();
-        if (device.isEmpty())
+        // Cut to the canvas in logical pixels first, so that no coordinate grows past the canvas.
+        const QRect shown = logical & QRect(0, 0, width_, height_);
+        if (shown.isEmpty())
             return;
+        const QRect device(shown.topLeft() * wholeRatio_, shown.size() * wholeRatio_);
         endPainting();
         const QRgb rgb = colour.rgb();
         if (penMode_ == PenMode::Copy && device == image_.rect()) {
@@ -191,7 +192,7 @@ QRect PixelCanvas::textOut(int x, int y, const QString& text)
     const int h = textHeight_;
     const QRect cell =
         textAlign_ == TextAlign::BottomCenter ? QRect(x - w / 2, y - h, w, h) : QRect(x, y, w, h);
-    if (image_.isNull() || w <= 0)
+    if (image_.isNull() || w <= 0 || missesCanvas(cell.topLeft(), cell.size()))
         return cell;
     if (rendered.cell.isNull() || rendered.pen != penColor_.rgb() || rendered.brush != brushColor_.rgb()) {
         // The text on its opaque ground, drawn once into a cell of its own.
@@ -216,7 +217,7 @@ QRect PixelCanvas::textOut(int x, int y, const QString& text)
 
 void PixelCanvas::copyRect(const QPoint& to, const QImage& source, const QRect& from)
 {
-    if (image_.isNull() || source.isNull())
+    if (image_.isNull() || source.isNull() || missesCanvas(to, from.size()))
         return;
     if (source.devicePixelRatio() == wholeRatio_ &&
         writeImage(to * wholeRatio_, source, QRect(from.topLeft() * wholeRatio_, from.size() * wholeRatio_)))
@@ -225,6 +226,12 @@ void PixelCanvas::copyRect(const QPoint& to, const QImage& source, const QRect& 
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QRect(to, from.size()), source,
                 QRectF(from.topLeft() * source.devicePixelRatio(), from.size() * source.devicePixelRatio()));
+}
+
+bool PixelCanvas::missesCanvas(const QPoint& topLeft, const QSize& size) const
+{
+    return topLeft.x() >= width_ || topLeft.y() >= height_ || topLeft.x() <= -size.width() ||
+           topLeft.y() <= -size.height();
 }
 
 bool PixelCanvas::writeImage(const QPoint& to, const QImage& source, const QRect& from)

@@ -80,6 +80,8 @@ public:
 
 private:
     void fillDeviceRect(const QRect& logical, const QColor& colour);
+    // Whether a picture of `size` at `topLeft` lies wholly outside the canvas.
+    bool missesCanvas(const QPoint& topLeft, const QSize& size) const;
     // Copies the device pixels `from` of `source` to the device point `to`, cut at the image's edges;
     // false when the pixels cannot be copied one to one (another format or pixel ratio).
     bool writeImage(const QPoint& to, const QImage& source, const QRect& from);

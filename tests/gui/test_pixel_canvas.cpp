@@ -116,6 +116,11 @@ TEST_P(PixelCanvasRatio, DrawsWhatAPainterDraws)
     d.copy({56, 0}, Stamp(GetParam()));
     d.copy({8, 8}, Stamp(1.0)); // a picture of another ratio
     d.fill(QRect(30, 8, 6, 6), Qt::yellow, PenMode::Xor);
+    // Far off the picture, where a coordinate times the pixel ratio would no longer fit an int: nothing.
+    d.fill(QRect(1 << 30, 4, 8, 8), Qt::red, PenMode::Copy);
+    d.fill(QRect(-(1 << 30), 4, 8, 8), Qt::red, PenMode::Xor);
+    d.copy({(1 << 30) + 7, 0}, Stamp(GetParam()));
+    d.text({-(1 << 30), 4}, QStringLiteral("10"));
     d.painter.end();
 
     const QImage& drawn = d.canvas.image();

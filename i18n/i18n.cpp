@@ -60,6 +60,8 @@ constexpr KnownLanguage KnownLanguages[] = {{7, "German", "de"}, {9, "English", 
 // follow the language named `name`; Qt's English where it has no translation for it.
 void TranslateQtTexts(const QString& name)
 {
+    if (!QCoreApplication::instance())
+        return; // no application, no Qt texts
     static QPointer<QTranslator> translator;
     if (!translator)
         translator = new QTranslator(QCoreApplication::instance());

@@ -227,6 +227,19 @@ TEST_F(LanguageTest, DialogsAreHeardInTheLanguageInForce)
     }
 }
 
+// Counts the language changes a window hears while it lives.
+struct LanguageChangesHeard : QObject {
+    explicit LanguageChangesHeard(QObject* window) : window(window) { window->installEventFilter(this); }
+    ~LanguageChangesHeard() override { window->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += watched == window && event->type() == QEvent::LanguageChange;
+        return false;
+    }
+    QObject* window;
+    int count = 0;
+};
+
 // Qt's own texts follow the language in force too: the context menu of an edit box and the key names in
 // the hints, each switch taking back the one before.
 TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage)
@@ -244,7 +257,11 @@ TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
+        LanguageChangesHeard heard(mainWindow);
         i18n::ApplyLanguage(c.language);
+        QApplication::processEvents();
+        EXPECT_EQ(heard.count, 1)
+            << "the window hears a new language once, though Qt's translation changed too";
         const std::unique_ptr<QMenu> menu(flowEdit->createStandardContextMenu());
         ASSERT_FALSE(menu->actions().isEmpty());
         EXPECT_EQ(menu->actions().last()->text().remove(u'&').section(u'\t', 0, 0),

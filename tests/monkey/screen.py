@@ -127,7 +127,7 @@ class Window:
             return "popup"
         if "Alt+X" in self.keys:
             return "main"
-        if "Ctrl+N" in self.keys:
+        if self.keys & {"Ctrl+N", "Strg+N"}:  # the reset key, named in the language in force
             return "orifice"
         if self.has_table:
             return "load_units"

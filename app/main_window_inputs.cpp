@@ -53,14 +53,14 @@ QLineEdit* MainWindow::boxAtFault() const
     return nullptr;
 }
 
-// A rejected exit, after its message: the focus to the box that holds the value at fault, with its text
-// selected, so that the user can mend it; the control left keeps its mark only if it is that box.
 void MainWindow::showInputTooSmall()
 {
     platform::ShowMessage(QStringLiteral("Eingabewert ist zu klein !"), QStringLiteral("Eingabefehler"),
                           platform::MessageIcon::Error);
 }
 
+// A rejected exit, after its message: the focus to the box that holds the value at fault, with its text
+// selected, so that the user can mend it; the control left keeps its mark only if it is that box.
 void MainWindow::focusBoxAtFault(QWidget* sender, QLineEdit* fault)
 {
     platform::FocusTracker* tracker = platform::FocusTracker::of(this);

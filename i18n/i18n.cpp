@@ -153,8 +153,9 @@ void ApplyLanguage(int n)
     s.languageBase = 10000 + 1000 * n;
     s.languageCharset = LoadNumber(TextId::Charsets + n);
     SetScreenFonts();
-    s.helpFile = QStringLiteral("brisvane-") + LoadText(TextId::LanguageNames + n) + QStringLiteral(".hlp");
-    TranslateQtTexts(LoadText(TextId::LanguageNames + n));
+    const QString name = LoadText(TextId::LanguageNames + n);
+    s.helpFile = QStringLiteral("brisvane-") + name + QStringLiteral(".hlp");
+    TranslateQtTexts(name);
     TellWindows();
 }
 
